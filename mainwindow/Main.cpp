@@ -1,0 +1,3 @@
+#include "mainwindow/Main.h"
+
+int ProgramMain() { return 0; }
