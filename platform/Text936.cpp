@@ -167,9 +167,8 @@ bool ParseDigits(std::string_view d, int base, bool negative, int& out) {
   return true;
 }
 
-}  // namespace
-
-bool StrToIntDef(std::string_view s, int& out) {
+// Decimal with an optional sign, blanks around it.
+bool ParseDecimal(std::string_view s, int& out) {
   const std::string t = Trim(s);
   std::string_view d = t;
   bool negative = false;
@@ -180,16 +179,20 @@ bool StrToIntDef(std::string_view s, int& out) {
   return ParseDigits(d, 10, negative, out);
 }
 
+}  // namespace
+
+bool StrToIntDef(std::string_view s, int& out) { return ParseDecimal(s, out); }
+
 int StrToIntDef(std::string_view s, int def) {
   int v = def;
-  return StrToIntDef(s, v) ? v : def;
+  return ParseDecimal(s, v) ? v : def;
 }
 
 bool StrToIntOrHex(std::string_view s, int& out) {
   const std::string t = Trim(s);
   if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
     return ParseDigits(std::string_view(t).substr(2), 16, false, out);
-  return StrToIntDef(t, out);
+  return ParseDecimal(t, out);
 }
 
 std::string IntToStr(long long v) { return std::to_string(v); }
