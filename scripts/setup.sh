@@ -12,7 +12,7 @@ SUDO=""
 
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
           wine wine64 xvfb xauth fonts-wqy-microhei cmake make dpkg-dev
-          python3 python3-pil googletest imagemagick)
+          python3 python3-pil googletest imagemagick locales)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,6 +24,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get update -qq
   apt_updated=1
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# Wine takes code page 936 from LC_ALL=zh_CN.UTF-8; the locale itself must exist too,
+# or file names and X text are converted with the wrong character set.
+if ! locale -a 2>/dev/null | grep -qi '^zh_CN\.utf-\?8$'; then
+  grep -q '^zh_CN.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null || echo 'zh_CN.UTF-8 UTF-8' | $SUDO tee -a /etc/locale.gen >/dev/null
+  $SUDO locale-gen >/dev/null
 fi
 
 toolchain_flags=(-DCMAKE_SYSTEM_NAME=Windows -DCMAKE_SYSTEM_PROCESSOR=x86_64
