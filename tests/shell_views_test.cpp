@@ -92,6 +92,10 @@ class ShellViews : public ::testing::Test {
     Touch(root + "\\笔记.txt");
     Touch(root + "\\b.txt");
     Touch(root + "\\A.doc");
+    Touch(root + "\\隐藏.txt");  // hidden: the shell does not list it, nor do we
+    SetFileAttributesA((root + "\\隐藏.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    CreateDirectoryA((root + "\\隐藏夹").c_str(), nullptr);
+    SetFileAttributesA((root + "\\隐藏夹").c_str(), FILE_ATTRIBUTE_HIDDEN);
 
     tree = new ShellTreeView(&form);
     tree->SetBounds(0, 0, 160, 300);
