@@ -22,6 +22,9 @@ class TabSheet : public Panel {
   void SetCaption(const std::string& s) override;  // the tab's text
   PageControl* PageControlOf() const;
   int PageIndex() const;
+
+ protected:
+  void Paint(HDC dc) override {}  // the caption is the tab's, not painted on the page
 };
 
 using DrawTabEvent = std::function<void(Control* Sender, int TabIndex, const RECT& Rect, bool Active, HDC Dc)>;
