@@ -47,6 +47,16 @@ void PopupWithKeys(PopupMenu& m, std::vector<WORD> keys) {
   m.Popup(100, 100);
 }
 
+struct FormWithEdit : TestForm {  // shown, with an edit to send keys and menus to
+  FormWithEdit() {
+    edit = new Edit(this);
+    edit->SetBounds(5, 5, 100, 20);
+    edit->SetParent(this);
+    Show();
+  }
+  Edit* edit;
+};
+
 struct KeyDown {  // holds a modifier down for GetKeyState, for the shortcut tests
   explicit KeyDown(BYTE vk) : vk_(vk) { Set(0x80); }
   ~KeyDown() { Set(0); }
@@ -184,11 +194,8 @@ TEST(Menus, ItemsMadeAtRunTimeInsertedAtTheTopAndFreedByClear) {
 }
 
 TEST(Menus, ShortCutsOfAControlsMenuAnswerBeforeTheControl) {
-  TestForm f;
-  f.Show();
-  auto* e = new Edit(&f);
-  e->SetBounds(5, 5, 100, 20);
-  e->SetParent(&f);
+  FormWithEdit f;
+  Edit* e = f.edit;
   PopupMenu pm(&f);
   e->Popup = &pm;
   std::string log;
@@ -219,11 +226,8 @@ TEST(Menus, ShortCutsOfAControlsMenuAnswerBeforeTheControl) {
 }
 
 TEST(Menus, AContextMenuPopsUpForTheControlThatHasIt) {
-  TestForm f;
-  f.Show();
-  auto* e = new Edit(&f);
-  e->SetBounds(5, 5, 100, 20);
-  e->SetParent(&f);
+  FormWithEdit f;
+  Edit* e = f.edit;
   PopupMenu pm(&f);
   AddItem(&f, pm.Items(), "A", "打开");
   int popups = 0;
