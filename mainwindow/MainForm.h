@@ -17,14 +17,14 @@
 #include "platform/Form.h"
 
 struct TMyDoc;
+class TDropFilesInfo;
+class TDropFilesTarget;
 
 namespace zl {
 class ApplicationEvents;
 class Bitmap;
 class Button;
 class CheckBox;
-class DropFilesInfo;
-class DropFilesTarget;
 class Edit;
 class GroupBox;
 class Image;
@@ -298,7 +298,7 @@ class TFrmMain : public zl::Form {
   zl::Bitmap* ToolButtonsBmp = nullptr;   // tab strip of TVControl
   zl::Bitmap* MonitorBtnBmp = nullptr;    // tab strip of TVAllDocs
   NOTIFYICONDATAA TrayIconData{};
-  zl::DropFilesTarget* DropTarget = nullptr;
+  TDropFilesTarget* DropTarget = nullptr;
   zl::IniFile* IniFile = nullptr;         // "defualt.ini", kept for the whole run
   zl::StringList* LastRunList = nullptr;
   std::string LastRunPath;
@@ -591,7 +591,7 @@ class TFrmMain : public zl::Form {
   void OpenSelectedRecentItem();
   void DeleteSelectedFavItems();
   void DeleteSelectedRunItems();
-  void FavDropFiles(zl::Component* Sender, const zl::DropFilesInfo& Info);
+  void FavDropFiles(zl::Component* Sender, TDropFilesInfo& Info);
 
   // Re-opening document sets.
   void RunAutoOpenChoice();
