@@ -612,6 +612,9 @@ class TFrmMain : public zl::Form {
   // Dialogs.
   void ShowAutoRunDocDialog();
 
+ protected:
+  void CreateWnd() override;
+
  private:
   void BuildFromLayout();
   void BindEvents();

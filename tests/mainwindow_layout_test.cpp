@@ -30,6 +30,7 @@
 #include "platform/Memo.h"
 #include "platform/Menus.h"
 #include "platform/PageControl.h"
+#include "platform/Picture.h"
 #include "platform/Panel.h"
 #include "platform/ProgressBar.h"
 #include "platform/RadioGroup.h"
@@ -285,6 +286,31 @@ TEST_F(MainWindowLayout, HiddenAndNeverShownControlsAreHidden) {
   EXPECT_EQ(Get("ScrollBox3")->Width(), 886);
 }
 
+// The position of a window among its siblings, 0 for the topmost.
+int ZIndex(zl::Control* c) {
+  int i = 0;
+  for (HWND w = GetWindow(c->Handle(), GW_HWNDFIRST); w; w = GetWindow(w, GW_HWNDNEXT), ++i)
+    if (w == c->Handle()) return i;
+  return -1;
+}
+
+TEST_F(MainWindowLayout, WhereSiblingsOverlapTheLaterOneLiesAbove) {
+  form->Handle();
+  struct Case { const char* above; const char* below; } cases[] = {
+      {"TVControl", "Button2"},  {"TVControl", "Image14"},   {"TVControl", "SpeedButton20"},
+      {"BtnQXStart", "TVControl"}, {"GbQXFavList", "TreeView1"}, {"CbFavEdit", "LbMyLove"},
+      {"SpeedButton5", "ImgQXPCControl"}, {"BtnMoreSpecDir", "ImgQXPCControl"},
+      {"LbSearchResult", "ScrollBox1"}, {"LbSearchResult", "PnlTop"}, {"EdtSearch", "ShapeSearch"},
+  };
+  for (auto& k : cases) {
+    zl::Control* a = Get(k.above);
+    zl::Control* b = Get(k.below);
+    if (!a || !b) continue;
+    ASSERT_EQ(a->Parent(), b->Parent()) << k.above;
+    EXPECT_LT(ZIndex(a), ZIndex(b)) << k.above << " over " << k.below;
+  }
+}
+
 TEST_F(MainWindowLayout, OnlyControlsOnTheMainPagesShowTooltips) {
   form->Handle();
   struct Case { const char* name; bool shows; } cases[] = {
@@ -529,6 +555,12 @@ TEST_F(MainWindowLayout, EveryBindingResolvesAndTheTableHoldsEveryBoundEvent) {
 TEST_F(MainWindowLayout, ScreenshotsPerPageWhenAsked) {
   const char* dir = std::getenv("ZL_SHOT_DIR");
   if (!dir) GTEST_SKIP() << "ZL_SHOT_DIR not set";
+  // The system page's picture, as start-up will set it, to see the buttons over its labels.
+  const void* data = nullptr;
+  size_t size = 0;
+  zl::Bitmap picture;
+  if (zl::FindResourceData("ImgQXPCControl", "jpg", data, size) && zl::DecodeJpeg(data, size, picture))
+    form->ImgQXPCControl->SetPicture(std::move(picture));
   form->SetBounds(20, 20, 907, 653);
   form->Show();
   form->SetClientSize(899, 619);
