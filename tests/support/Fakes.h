@@ -1,0 +1,58 @@
+// Test doubles for the launch and dialog seams. Each installs itself for its lifetime and
+// puts back whatever was installed before.
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/Seams.h"
+
+namespace zl::test {
+
+// Records every launch; nothing is started.
+class RecordingLauncher final : public Launcher {
+ public:
+  RecordingLauncher();
+  ~RecordingLauncher() override;
+  RecordingLauncher(const RecordingLauncher&) = delete;
+  RecordingLauncher& operator=(const RecordingLauncher&) = delete;
+
+  void ShellExecute(HWND owner, const char* verb, const std::string& file,
+                    const std::string& params, const std::string& dir, int show) override;
+  bool ShellExecuteEx(SHELLEXECUTEINFOA& info) override;
+  void WinExec(const std::string& cmdLine, int show) override;
+
+  std::vector<ShellCall> calls;
+
+ private:
+  Launcher* previous_;
+};
+
+// Answers message boxes from a queue and records what was shown. A box with no answer
+// left fails the test and is answered IDCANCEL.
+class ScriptedDialogs final : public Dialogs {
+ public:
+  struct Shown {
+    std::string kind;  // "MessageBox" or "ShowMessage"
+    HWND owner = nullptr;
+    std::string text, caption;
+    unsigned flags = 0;
+  };
+
+  explicit ScriptedDialogs(std::deque<int> answers = {});
+  ~ScriptedDialogs() override;
+  ScriptedDialogs(const ScriptedDialogs&) = delete;
+  ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+  int MessageBox(HWND owner, const std::string& text, const std::string& caption,
+                 unsigned flags) override;
+  void ShowMessage(const std::string& text) override;
+
+  std::deque<int> answers;
+  std::vector<Shown> shown;
+
+ private:
+  Dialogs* previous_;
+};
+
+}  // namespace zl::test
