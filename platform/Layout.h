@@ -1,0 +1,173 @@
+#pragma once
+// Forms as data. A form's controls, popup menus and timers come from const tables, in
+// creation order with parents first; the builder creates each row by its kind, sets it
+// up, places it on its parent and names it, so the form finds it with FindComponent.
+// Events are wired from a second table, (component, event, handler name), resolved
+// against the form's table of handlers; CheckBindings lists what does not resolve, so a
+// test can hold the tables and the form's code together.
+#include <windows.h>
+
+#include <any>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Control.h"
+
+namespace zl {
+
+class Form;
+
+enum class ControlKind {
+  Panel, ScrollBox, Label, Edit, Memo, CheckBox, GroupBox, RadioGroup, ScrollBar, ProgressBar,
+  Image, Shape, Splitter, SpeedButton, Button, PageControl, TabSheet,
+  // Made by factories their own code registers (RegisterControlKind).
+  ListBox, TreeView, WebBrowser, ShellTreeView, ShellListView,
+};
+
+// Kind-specific switches of a row (LayoutRow::Flags).
+enum LayoutFlag : unsigned {
+  lfShowHint = 1u << 0,       // tooltips on for this control (and children that follow it)
+  lfNoShowHint = 1u << 1,     // tooltips off, not taken from the parent
+  lfRaised = 1u << 2,         // Panel: raised bevel (default: none)
+  lfNoBorder = 1u << 3,       // Edit, Memo, ListBox, TreeView: no border of its own
+  lfFlat = 1u << 4,           // SpeedButton: flat; ListBox: one-line border; shell views: flat
+  lfTransparent = 1u << 5,    // Label, Image: the parent shows through
+  lfStretch = 1u << 6,        // Image: scaled to the control
+  lfTile = 1u << 7,           // Image: repeated over the control
+  lfCenter = 1u << 8,         // Image: centred
+  lfAlignRight = 1u << 9,     // Label: text right-aligned
+  lfAlignCenter = 1u << 10,   // Label: text centred
+  lfChecked = 1u << 11,       // CheckBox: ticked
+  lfMultiSelect = 1u << 12,   // ListBox, TreeView: several items can be selected
+  lfOwnerDraw = 1u << 13,     // PageControl: tabs drawn by OnDrawTab
+  lfReadOnly = 1u << 14,      // Edit, Memo, TreeView (node texts cannot be edited)
+  lfKeepSelection = 1u << 15, // ListBox/TreeView/shell views: selection stays visible unfocused
+  lfVertical = 1u << 16,      // ScrollBar: vertical (default: horizontal)
+  lfSorted = 1u << 17,        // ListBox, shell list
+  lfAutoScroll = 1u << 18,    // ScrollBox: scroll bars when the children do not fit (unused)
+};
+
+// A font in a row; Name nullptr means the parent's font.
+struct LayoutFont {
+  const char* Name = nullptr;
+  int Height = 0;  // character height in pixels
+  int Charset = GB2312_CHARSET;
+  COLORREF Color = RGB(0, 0, 0);
+  bool Bold = false;
+};
+
+// One control. Positions are pixels at 96 dpi, relative to the parent's client area.
+struct LayoutRow {
+  ControlKind Kind = ControlKind::Panel;
+  const char* Name = "";
+  const char* Parent = "";  // "" : the form itself
+  Align Dock = Align::None;
+  int X = 0, Y = 0, Width = 0, Height = 0;
+  const char* Caption = "";
+  const char* Hint = "";
+  bool Visible = true;
+  LayoutFont Font = {};
+  COLORREF Color = clDefault;  // clDefault: the parent's colour
+  const char* Items = "";      // RadioGroup items, Memo lines: separated by '\n'
+  const char* Picture = "";    // Image, SpeedButton, Button: name of a "bmp" resource
+  const char* PopupMenu = "";  // name of a popup menu of the menu table
+  unsigned Flags = 0;          // LayoutFlag bits
+  // ScrollBar: Min, Max, Position, Step = PageSize. ProgressBar: Min, Max, Position, Step.
+  // Max 0 with Min 0 keeps the control's own range.
+  int Min = 0, Max = 0, Position = 0, Step = 0;
+  int Index = -1;  // RadioGroup: ItemIndex; PageControl: ActivePageIndex
+  int Indent = 0;  // TreeView: indent in pixels (0: the control's own)
+};
+
+// Popup menus and their items. A row whose Parent is "" is a popup menu; any other row
+// is an item appended to the menu or item named by Parent.
+enum MenuFlag : unsigned {
+  mfChecked = 1u << 0,
+  mfAutoCheck = 1u << 1,  // the item inverts its tick by itself when clicked
+};
+struct MenuRow {
+  const char* Name = "";
+  const char* Parent = "";
+  const char* Caption = "";   // "-" : a separator; & marks the accelerator
+  const char* ShortCut = "";  // "Del", "Ctrl+X", "F5"...
+  bool Visible = true;
+  unsigned Flags = 0;         // MenuFlag bits
+  const char* Hint = "";
+};
+
+struct TimerRow {
+  const char* Name = "";
+  unsigned Interval = 1000;
+  bool Enabled = true;
+};
+
+struct FormLayout {
+  std::span<const MenuRow> Menus;      // built first: controls refer to them
+  std::span<const LayoutRow> Controls;
+  std::span<const TimerRow> Timers;
+};
+
+// Builds every row onto `form` (the owner of all it creates). Returns the rows it could
+// not build as it should (unknown parent or kind, a name used twice, an unknown popup
+// menu or picture): an empty list when the tables are sound. Rows that fail are skipped
+// or built without the missing part; the rest of the form is still built.
+std::vector<std::string> BuildForm(Form& form, const FormLayout& layout);
+
+// Makers of the kinds whose code lives elsewhere (ListBox, TreeView, the browser and the
+// shell views): the factory creates the control owned by `owner` and applies the row's
+// kind-specific fields; the builder does the common ones (name, bounds, dock, caption,
+// hint, visibility, font, colour, popup menu, parent).
+using ControlFactory = std::function<Control*(Component* owner, const LayoutRow& row)>;
+void RegisterControlKind(ControlKind kind, ControlFactory factory);
+
+// Events. A binding names a component of the form (or the form itself, by its Name), one
+// of its events and a handler of the handler table.
+struct BindingRow {
+  const char* Component = "";
+  const char* Event = "";    // "OnClick", "OnKeyDown", "OnDrawTab", "OnTimer"...
+  const char* Handler = "";  // "TVDocsDblClick"
+};
+
+// Handler name -> std::function of the event's exact type (NotifyEvent, KeyEvent...).
+using HandlerTable = std::map<std::string, std::any, std::less<>>;
+
+// A member function as a handler: Method(this, &TFrmMain::FormCreate).
+template <class C, class... A>
+std::function<void(A...)> Method(C* self, void (C::*fn)(A...)) {
+  return [self, fn](A... a) { (self->*fn)(std::forward<A>(a)...); };
+}
+
+// Binds every row that resolves; returns one line per row that does not (unknown
+// component, event or handler, or a handler of the wrong type).
+std::vector<std::string> BindEvents(Form& form, std::span<const BindingRow> bindings,
+                                    const HandlerTable& handlers);
+// The same check, binding nothing.
+std::vector<std::string> CheckBindings(const Form& form, std::span<const BindingRow> bindings,
+                                       const HandlerTable& handlers);
+
+// The events a binding may name. Built in: Control's (OnClick, OnDblClick, OnEnter,
+// OnExit, OnResize, OnKeyDown, OnMouseDown, OnMouseUp, OnMouseMove), Form's, the
+// controls' own (OnChange, OnChanging, OnDrawTab), MenuItem OnClick, PopupMenu OnPopup,
+// Timer OnTimer. Other controls add theirs: RegisterEvent<TreeView>("OnExpanding",
+// &TreeView::OnExpanding).
+// A setter answers whether `handler` fits that event of `target`, and when `apply` is
+// set, binds it. Several setters may share an event name (OnChange of an edit, a scroll
+// bar, a page control); the first that fits binds.
+using EventSetter = std::function<bool(Component* target, const std::any& handler, bool apply)>;
+void RegisterEventSetter(const std::string& event, EventSetter setter);
+
+template <class T, class E>
+void RegisterEvent(const std::string& event, E T::*member) {
+  RegisterEventSetter(event, [member](Component* target, const std::any& h, bool apply) {
+    auto* t = dynamic_cast<T*>(target);
+    const E* fn = std::any_cast<E>(&h);
+    if (!t || !fn) return false;
+    if (apply) t->*member = *fn;
+    return true;
+  });
+}
+
+}  // namespace zl
