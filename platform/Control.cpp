@@ -15,10 +15,14 @@ const char kProp[] = "ZlControl";
 std::function<void(const std::exception*)> g_exceptionHandler;
 
 PopupShortCutFn g_popupShortCut = nullptr;
+PopupShowFn g_popupShow = nullptr;
+HintChangedFn g_hintChanged = nullptr;
 
 }  // namespace
 
 void SetPopupShortCutHandler(PopupShortCutFn fn) { g_popupShortCut = fn; }
+void SetPopupShowHandler(PopupShowFn fn) { g_popupShow = fn; }
+void SetHintChangedHandler(HintChangedFn fn) { g_hintChanged = fn; }
 
 bool IsMenuKey(Control* c, MSG& msg) {
   for (Control* p = c; p; p = p->Parent())
@@ -221,7 +225,10 @@ void Control::SetCaption(const std::string& s) {
   if (hwnd_) SetWindowTextA(hwnd_, s.c_str());
 }
 
-void Control::SetHint(const std::string& h) { hint_ = h; }
+void Control::SetHint(const std::string& h) {
+  hint_ = h;
+  if (g_hintChanged) g_hintChanged(this);
+}
 
 bool Control::ShowHint() const {
   if (ParentShowHint && parent_) return parent_->ShowHint();
@@ -231,6 +238,7 @@ bool Control::ShowHint() const {
 void Control::SetShowHint(bool v) {
   showHint_ = v;
   ParentShowHint = false;
+  if (g_hintChanged) g_hintChanged(this);
 }
 
 const FontSpec& Control::Font() const {
@@ -288,6 +296,7 @@ void Control::CreateWnd() {
   if (!own) Attach(h, false);
   ApplyFont();
   AfterCreateHandle();
+  if (g_hintChanged) g_hintChanged(this);
   for (Control* c : controls_)
     if (!c->hwnd_) c->CreateWnd();
   Realign();
@@ -430,6 +439,12 @@ void Control::WndProc(Message& m) {
         return;
       }
       break;
+    case WM_PRINTCLIENT:  // WM_PRINT and transparent children ask for our picture
+      if (ownClass_) {
+        Paint(reinterpret_cast<HDC>(m.WParam));
+        return;
+      }
+      break;
     case WM_PAINT:
       if (ownClass_) {
         PAINTSTRUCT ps;
@@ -461,6 +476,14 @@ void Control::WndProc(Message& m) {
       DefaultHandler(m);
       if (Form* f = ParentForm()) f->FocusChanged(this);
       return;
+    case WM_CONTEXTMENU:
+      if (Popup && g_popupShow) {
+        POINT pt{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
+        if (pt.x == -1 && pt.y == -1) pt = ClientToScreen(POINT{0, 0});  // from the keyboard
+        g_popupShow(Popup, this, pt);
+        return;
+      }
+      break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
