@@ -13,6 +13,7 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "platform/Form.h"
 
@@ -294,6 +295,10 @@ class TFrmMain : public zl::Form {
   zl::ApplicationEvents* ApplicationEvents1 = nullptr;
   zl::ApplicationEvents* ApplicationEvents2 = nullptr;
 
+  // What building the window from its tables could not do as the tables say (a missing
+  // picture, an unknown name, an event that does not bind); empty when all is well.
+  std::vector<std::string> LayoutProblems;
+
   // ---- State of the window ---------------------------------------------------------------
   zl::Bitmap* ToolButtonsBmp = nullptr;   // tab strip of TVControl
   zl::Bitmap* MonitorBtnBmp = nullptr;    // tab strip of TVAllDocs
@@ -328,9 +333,9 @@ class TFrmMain : public zl::Form {
 
   // Page controls.
   void TVControlChange(zl::Component* Sender);
-  void TVControlDrawTab(zl::Control* Control, int TabIndex, const RECT& Rect, bool Active);
+  void TVControlDrawTab(zl::Control* Sender, int TabIndex, const RECT& Rect, bool Active, HDC Dc);
   void TVAllDocsChange(zl::Component* Sender);
-  void TVAllDocsDrawTab(zl::Control* Control, int TabIndex, const RECT& Rect, bool Active);
+  void TVAllDocsDrawTab(zl::Control* Sender, int TabIndex, const RECT& Rect, bool Active, HDC Dc);
   void TVAllDocsEnter(zl::Component* Sender);
 
   // Document trees.
@@ -400,7 +405,7 @@ class TFrmMain : public zl::Form {
   void BtnQXStartClick(zl::Component* Sender);
 
   // Search bar and web page.
-  void WebBrowser1NavigateComplete2(zl::Component* Sender);
+  void WebBrowser1NavigateComplete2(zl::Component* Sender, const std::string& URL);
   void SbSearchTextClick(zl::Component* Sender);
   void EdtSearchChange(zl::Component* Sender);
   void EdtSearchExit(zl::Component* Sender);

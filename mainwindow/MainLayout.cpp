@@ -3,6 +3,9 @@
 // bindings. Pictures are "bmp" resources named after the control that shows them.
 #include "mainwindow/MainLayout.h"
 
+#include "mainwindow/MainForm.h"
+#include "platform/TreeView.h"
+
 namespace mainlayout {
 namespace {
 
@@ -132,7 +135,7 @@ constexpr LayoutRow kControls[] = {
     // The search bar.
     {.Kind = K::ScrollBox, .Name = "SbSearchText", .Parent = "SbCenter", .Dock = Align::Top, .Width = 886, .Height = 23},
     {.Kind = K::Shape, .Name = "ShapeSearch", .Parent = "SbSearchText", .X = 9, .Y = 0, .Width = 312, .Height = 23,
-     .Font = {.Color = SearchFrameColor}, .Color = RGB(255, 255, 255)},
+     .Color = SearchFrameColor},
     {.Kind = K::Edit, .Name = "EdtSearch", .Parent = "SbSearchText", .X = 12, .Y = 2, .Width = 234, .Height = 19,
      .Hint = "请输入你要查找的关键字", .Font = F15, .Flags = zl::lfNoBorder},
     {.Kind = K::Panel, .Name = "Panel3", .Parent = "SbSearchText", .Dock = Align::Right, .X = 798, .Width = 88, .Height = 23,
@@ -175,16 +178,16 @@ constexpr LayoutRow kControls[] = {
      .Hint = TreeHint, .Font = F13, .Color = PageColor, .PopupMenu = "PmDocTree", .Flags = TreeFlags, .Indent = 19},
     {.Kind = K::TabSheet, .Name = "TabSheet11", .Parent = "TVAllDocs", .Caption = "网页收藏 "},
     {.Kind = K::ShellTreeView, .Name = "TVIEFav", .Parent = "TabSheet11", .Dock = Align::Left, .Width = 161, .Height = 471,
-     .Caption = "C:\\", .Color = PageColor, .Flags = ShellTreeFlags, .Indent = 19},
+     .Color = PageColor, .Flags = ShellTreeFlags, .Indent = 19},
     {.Kind = K::Splitter, .Name = "Splitter2", .Parent = "TabSheet11", .Dock = Align::Left, .X = 161, .Width = 3, .Height = 471},
     {.Kind = K::ShellListView, .Name = "SVIEFav", .Parent = "TabSheet11", .Dock = Align::Client, .X = 164, .Width = 706, .Height = 471,
-     .Caption = "C:\\", .Color = PageColor, .Flags = ShellListFlags},
+     .Color = PageColor, .Flags = ShellListFlags},
     {.Kind = K::TabSheet, .Name = "TabSheet12", .Parent = "TVAllDocs", .Caption = "网页历史  "},
     {.Kind = K::ShellTreeView, .Name = "ShellTreeView1", .Parent = "TabSheet12", .Dock = Align::Left, .Width = 169, .Height = 471,
-     .Caption = "C:\\", .Color = PageColor, .Flags = ShellTreeFlags, .Indent = 19},
+     .Color = PageColor, .Flags = ShellTreeFlags, .Indent = 19},
     {.Kind = K::Splitter, .Name = "Splitter1", .Parent = "TabSheet12", .Dock = Align::Left, .X = 169, .Width = 3, .Height = 471},
     {.Kind = K::ShellListView, .Name = "SVIEHis", .Parent = "TabSheet12", .Dock = Align::Client, .X = 172, .Width = 698, .Height = 471,
-     .Caption = "C:\\", .Color = PageColor, .Flags = ShellListFlags},
+     .Color = PageColor, .Flags = ShellListFlags},
 
     // Page 1: favourites.
     {.Kind = K::TabSheet, .Name = "TabSheet5", .Parent = "TVControl", .Caption = "收藏   "},
@@ -530,9 +533,61 @@ constexpr BindingRow kBindings[] = {
 
 constexpr zl::FormLayout kLayout{kMenus, kControls, kTimers};
 
+// The -ed tree events carry the platform's Allow answer, which they ignore.
+zl::TVExpandEvent AfterTheFact(TFrmMain& form, void (TFrmMain::*fn)(zl::Component*, zl::TreeNode*)) {
+  return [&form, fn](zl::Component* sender, zl::TreeNode* node, bool&) { (form.*fn)(sender, node); };
+}
+
 }  // namespace
 
 const zl::FormLayout& Layout() { return kLayout; }
 std::span<const zl::BindingRow> Bindings() { return kBindings; }
+
+zl::HandlerTable Handlers(TFrmMain& form) {
+#define H(name) {#name, std::any(zl::Method(&form, &TFrmMain::name))}
+  zl::HandlerTable t{
+      H(FormCreate), H(FormShow), H(FormCloseQuery), H(FormDestroy), H(FormResize),
+      H(FormShortCut), H(FormActivate), H(ApplicationEvents1Exception), H(TVControlChange),
+      H(TVControlDrawTab), H(TVAllDocsChange), H(TVAllDocsDrawTab), H(TVAllDocsEnter),
+      H(TVDocsDblClick), H(TVDocsKeyDown), H(TVDocsMouseDown), H(TVDocsMouseMove), H(TVDocsEnter),
+      H(TVDocsExpanding), H(TVDocsCollapsing), H(TVDocsClick), H(TVAppDblClick), H(TVAppKeyDown),
+      H(TVAppMouseDown), H(TVAppMouseMove), H(TVAppClick), H(TVPathDblClick), H(TVPathKeyDown),
+      H(TVPathMouseDown), H(TVPathMouseMove), H(TVPathExpanding), H(TVPathCollapsing),
+      H(TVPathClick), H(TVDocDblClick), H(TVDocKeyDown), H(TVDocMouseDown), H(TVDocMouseMove),
+      H(TVDocExpanding), H(TVDocCollapsing), H(TVDocClick), H(TVIEFavClick), H(SVIEFavClick),
+      H(ShellTreeView1Click), H(SVIEHisClick), H(SVIEHisDblClick), H(LbMyLoveClick),
+      H(LbMyLoveDblClick), H(LbMyLoveKeyDown), H(LbMyLoveMouseDown), H(LbMyLoveMouseMove),
+      H(CbFavEditClick), H(BtnQXAddToFavClick), H(BtnQXUpdateFavClick), H(CbQXOnTopClick),
+      H(MnQXAutoRunClick), H(CbQXRefreshClick), H(SbCheckTimeChange), H(BtnQXAutoRunSetClick),
+      H(BtnQXDeleteAllDocsClick), H(BtnHelpClick), H(BtnAboutClick), H(BtnPCStartClick),
+      H(BtnQXStartClick), H(WebBrowser1NavigateComplete2), H(SbSearchTextClick),
+      H(EdtSearchChange), H(EdtSearchExit), H(EdtSearchKeyDown), H(BtnQXSearchClick),
+      H(LbSearchResultKeyDown), H(LbSearchResultMouseDown), H(LbAutoRunDblClick),
+      H(LbAutoRunKeyDown), H(CbAdvSetClick), H(SpeedButton2Click), H(Button1Click),
+      H(BtnFilterClick), H(BtnDocDisplayClick), H(SpeedButton5Click), H(SpeedButton6Click),
+      H(SpeedButton7Click), H(SpeedButton8Click), H(SpeedButton9Click), H(SpeedButton23Click),
+      H(SpeedButton22Click), H(SpeedButton19Click), H(BtmManageTaskClick), H(SpeedButton17Click),
+      H(SpeedButton14Click), H(SpeedButton11Click), H(SpeedButton16Click), H(SpeedButton1Click),
+      H(BtnMoreSpecDirClick), H(MnOpenLumvoClick), H(MnQXExitClick), H(MnMyComputerClick),
+      H(MnQXMyDocClick), H(MnMyDeskClick), H(MnQXControlClick), H(MnQXRecycleClick),
+      H(PmDesktopPathClick), H(Cookie1Click), H(pmFontClick), H(N4Click), H(N11Click),
+      H(lianj1Click), H(N12Click), H(N13Click), H(N14Click), H(N15Click), H(N16Click), H(N17Click),
+      H(N18Click), H(Windows1Click), H(N5Click), H(N6Click), H(N7Click), H(N8Click), H(N9Click),
+      H(PmDocTreePopup), H(MyMyLoveClick), H(MnAddToRunListClick), H(MnExpandAllClick),
+      H(MnOpenDIrClick), H(MnRefreshClick), H(MnDeleteSelectedClick), H(MnOpenMyFavDocClick),
+      H(MyDeleteFavClick), H(MnQXDeleteNotExistsDocClick), H(MnNewToFavClick), H(MnUpdateFavClick),
+      H(MnShowFavEditClick), H(N37Click), H(N38Click), H(MnOpenDirInAutoRUnClick),
+      H(TimerFirstRunTimer), H(TimerCheckDocsTimer), H(TimerCheckRadomTimer), H(timerShowTimer),
+      H(timerHideTimer)
+  };
+#undef H
+  t.emplace("TVDocCollapsed", AfterTheFact(form, &TFrmMain::TVDocCollapsed));
+  t.emplace("TVDocExpanded", AfterTheFact(form, &TFrmMain::TVDocExpanded));
+  t.emplace("TVDocsCollapsed", AfterTheFact(form, &TFrmMain::TVDocsCollapsed));
+  t.emplace("TVDocsExpanded", AfterTheFact(form, &TFrmMain::TVDocsExpanded));
+  t.emplace("TVPathCollapsed", AfterTheFact(form, &TFrmMain::TVPathCollapsed));
+  t.emplace("TVPathExpanded", AfterTheFact(form, &TFrmMain::TVPathExpanded));
+  return t;
+}
 
 }  // namespace mainlayout
