@@ -118,13 +118,6 @@ bool IsRecordedProgramWindow(const std::string& programPath, const std::string& 
   return IsSpecialShellTitle(title) || !IsExcludedProgram(programPath);
 }
 
-std::string MakeKindLine(std::string_view path, std::string_view name, int kind) {
-  std::string line;
-  line.reserve(path.size() + name.size() + 8);
-  line.append(path).append("*|*").append(name).append("*2*").append(zl::IntToStr(kind));
-  return line;
-}
-
 void CollectProgramWindows(zl::ListBox& box) {
   try {
     box.Items().Clear();
@@ -138,7 +131,7 @@ void CollectProgramWindows(zl::ListBox& box) {
       if (path.empty()) continue;
       std::string title = zl::Trim(w.Title);
       if (!IsRecordedProgramWindow(path, title)) continue;
-      ProgList->Add(MakeKindLine(zl::Blank(path), title, 2));
+      ProgList->Add(MakeListLine(path, title, 2));
     }
   } catch (...) {
     // The lines collected so far stay.
@@ -155,10 +148,10 @@ bool CollectShellWindows() {
     std::string location = zl::Trim(zl::Blank(w.Location));
     if (location.empty()) continue;
     if (zl::Contains(location, "file:///")) {
-      ShellWinList->Add(MakeKindLine(location, location, 3));
+      ShellWinList->Add(MakeListLine(location, location, 3));
     } else {
       if (!w.HasTitle) continue;
-      ShellWinList->Add(MakeKindLine(location, zl::Blank(w.Title), 1));
+      ShellWinList->Add(MakeListLine(location, w.Title, 1));
     }
   }
   return true;

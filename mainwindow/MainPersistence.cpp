@@ -23,20 +23,11 @@ namespace {
 // holds was not loaded, so writing the run's state back would lose the stored history.
 bool settingsUnreadable = false;
 
-// A kept list holds at most ListLoadLimit entries, newest first; a longer file keeps
-// its newest entries rather than being dropped whole.
-void ApplyListLimit(zl::StringList* list, zl::ListBox* box) {
-  if (!list || !ListOverLimit(list->Count())) return;
-  while (ListOverLimit(list->Count())) list->Delete(list->Count() - 1);
-  if (box)
-    while (box->Items().Count() > list->Count()) box->Items().Delete(box->Items().Count() - 1);
-}
-
 void LoadKeptList(std::string& path, const char* fileName, zl::ListBox* box, zl::StringList*& list) {
   try {
     path = AppDir() + fileName;
+    // LoadListFile keeps at most MaxListLines lines, the newest.
     LoadListFile(box, list, path);
-    ApplyListLimit(list, box);
   } catch (...) {
     // The list and its box stay as they were.
   }

@@ -112,10 +112,10 @@ TEST(Collectors, ProgramWindowsExceptExcludedProgramsUnlessSpecialTitle) {
   EXPECT_TRUE(zl::SameText(plainPath, notepad)) << plainPath;
   char title[256] = {};
   GetWindowTextA(plainWnd, title, sizeof title);
-  EXPECT_EQ(CountLines(*ProgList, MakeKindLine(plainPath, zl::Trim(title), 2)), 1);
+  EXPECT_EQ(CountLines(*ProgList, MakeListLine(plainPath, zl::Trim(title), 2)), 1);
 
   std::string shellPath = ProgramPathOfWindow(shellWnd);
-  EXPECT_EQ(CountLines(*ProgList, MakeKindLine(shellPath, "我的电脑", 2)), 1);
+  EXPECT_EQ(CountLines(*ProgList, MakeListLine(shellPath, "我的电脑", 2)), 1);
 
   for (HWND excluded : {chatWnd, folderWnd}) {
     std::string path = ProgramPathOfWindow(excluded);
@@ -128,7 +128,7 @@ TEST(Collectors, ProgramWindowsExceptExcludedProgramsUnlessSpecialTitle) {
   ASSERT_TRUE(SetWindowTextA(shellWnd, "文件夹"));
   CollectProgramWindows(box);
   for (const std::string& line : ProgList->Lines()) EXPECT_NE(line.rfind(shellPath + "*|*", 0), 0u) << line;
-  EXPECT_EQ(CountLines(*ProgList, MakeKindLine(plainPath, zl::Trim(title), 2)), 1);
+  EXPECT_EQ(CountLines(*ProgList, MakeListLine(plainPath, zl::Trim(title), 2)), 1);
 }
 
 // Windows of every kind of this process: which the enumeration takes, and how it reads
