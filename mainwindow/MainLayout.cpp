@@ -292,7 +292,7 @@ constexpr LayoutRow kControls[] = {
     {.Kind = K::Button, .Name = "BtnQXPCStart", .Parent = "TabSheet6", .X = 417, .Y = 119, .Width = 79, .Height = 24,
      .Font = F13, .Picture = "BtnQXPCStart"},
     {.Kind = K::SpeedButton, .Name = "BtnFilter", .Parent = "TabSheet6", .X = 6, .Y = 152, .Width = 75, .Height = 25, .Visible = false,
-     .Font = F13, .Picture = "BtnFilter", .Flags = zl::lfFlat},
+     .Font = F13, .Flags = zl::lfFlat},
     {.Kind = K::Button, .Name = "BtnDocDisplay", .Parent = "TabSheet6", .X = 88, .Y = 152, .Width = 105, .Height = 25,
      .Caption = "显示名称映射", .Visible = false, .Font = F13},
     {.Kind = K::RadioGroup, .Name = "RgAutorOpenType", .Parent = "TabSheet6", .X = 400, .Y = 7, .Width = 185, .Height = 84,
