@@ -52,6 +52,22 @@ std::string Lines(std::initializer_list<std::string> lines) {
   return s;
 }
 
+// The window shows these stored options.
+void ExpectShows(TFrmMain& f, const StoredOptions& o) {
+  EXPECT_EQ(f.MnShowFavEdit->Checked, o.ShowFavEdit);
+  EXPECT_EQ(f.PnlNewFav->Visible(), o.ShowFavEdit);
+  EXPECT_EQ(f.CbFavEdit->Checked(), o.ShowFavEdit);
+  EXPECT_EQ(f.CbAutoRunDocs->Checked(), o.RunSelectDoc);
+  EXPECT_EQ(f.CbQXRefresh->Checked(), o.CbRefresh);
+  EXPECT_EQ(f.CbQueryAutoRunDoc->Checked(), o.QueryAutoRunDoc);
+  EXPECT_EQ(f.TVAllDocs->ActivePageIndex(), o.ActivePageIndex);
+  EXPECT_EQ(f.TVControl->ActivePageIndex(), o.ControlIndex);
+  EXPECT_EQ(f.SbCheckTime->Position(), o.CheckDocInterval);
+  EXPECT_EQ(f.TimerCheckDocs->Interval(), static_cast<unsigned>(o.CheckDocInterval) * 1000);
+  EXPECT_EQ(f.Width(), o.Width);
+  EXPECT_EQ(f.Height(), o.Height);
+}
+
 class MainPersistence : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -92,18 +108,7 @@ class MainPersistence : public ::testing::Test {
 
 TEST_F(MainPersistence, NoFilesGiveTheDefaultsAndShutdownWritesEveryKey) {
   form->LoadSettings();
-  EXPECT_TRUE(form->MnShowFavEdit->Checked);
-  EXPECT_TRUE(form->PnlNewFav->Visible());
-  EXPECT_TRUE(form->CbFavEdit->Checked());
-  EXPECT_TRUE(form->CbQXRefresh->Checked());
-  EXPECT_FALSE(form->CbAutoRunDocs->Checked());
-  EXPECT_FALSE(form->CbQueryAutoRunDoc->Checked());
-  EXPECT_EQ(form->TVControl->ActivePageIndex(), 0);
-  EXPECT_EQ(form->TVAllDocs->ActivePageIndex(), 0);
-  EXPECT_EQ(form->SbCheckTime->Position(), 10);
-  EXPECT_EQ(form->TimerCheckDocs->Interval(), 10000u);
-  EXPECT_EQ(form->Width(), 620);
-  EXPECT_EQ(form->Height(), 380);
+  ExpectShows(*form, StoredOptions{});  // refresh on, edit bar shown, 10 s, 620 x 380, page 0
   EXPECT_TRUE(Docs.empty());
   EXPECT_EQ(FavPath, dir.File("fav.dat"));
   ASSERT_NE(FavList, nullptr);
@@ -139,18 +144,17 @@ TEST_F(MainPersistence, RoundTripOfHistoryOptionsSizeAndNotes) {
   WriteFileBytes(dir.File("lr.dat"), Lines({"C:\\windows\\notepad.exe", "file:///C:/文档"}));
 
   form->LoadSettings();
-  EXPECT_FALSE(form->MnShowFavEdit->Checked);
-  EXPECT_FALSE(form->PnlNewFav->Visible());
-  EXPECT_FALSE(form->CbFavEdit->Checked());
-  EXPECT_TRUE(form->CbAutoRunDocs->Checked());
-  EXPECT_FALSE(form->CbQXRefresh->Checked());
-  EXPECT_TRUE(form->CbQueryAutoRunDoc->Checked());
-  EXPECT_EQ(form->TVAllDocs->ActivePageIndex(), 3);
-  EXPECT_EQ(form->TVControl->ActivePageIndex(), 5);
-  EXPECT_EQ(form->SbCheckTime->Position(), 37);
-  EXPECT_EQ(form->TimerCheckDocs->Interval(), 37000u);
-  EXPECT_EQ(form->Width(), 700);
-  EXPECT_EQ(form->Height(), 500);
+  StoredOptions stored;
+  stored.RunSelectDoc = true;
+  stored.CbRefresh = false;
+  stored.QueryAutoRunDoc = true;
+  stored.ActivePageIndex = 3;
+  stored.ControlIndex = 5;
+  stored.CheckDocInterval = 37;
+  stored.ShowFavEdit = false;
+  stored.Width = 700;
+  stored.Height = 500;
+  ExpectShows(*form, stored);
   EXPECT_EQ(form->MmNote->Lines(), (std::vector<std::string>{"第一行笔记", "", "third = [x]"}));
   EXPECT_EQ(form->LastRunList->Lines(),
             (std::vector<std::string>{"C:\\windows\\notepad.exe", "file:///C:/文档"}));
