@@ -113,7 +113,9 @@ TEST(Text936, FindText) {
   for (const Case& c : cases) {
     EXPECT_EQ(FindText(c.s, c.sub, c.from), c.exact) << c.s << " / " << c.sub;
     EXPECT_EQ(FindTextNoCase(c.s, c.sub, c.from), c.noCase) << c.s << " / " << c.sub;
-    if (c.from == 0) EXPECT_EQ(Contains(c.s, c.sub), c.exact != npos) << c.s << " / " << c.sub;
+    if (c.from == 0) {
+      EXPECT_EQ(Contains(c.s, c.sub), c.exact != npos) << c.s << " / " << c.sub;
+    }
   }
 }
 
