@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -15,10 +16,14 @@ const char kProp[] = "ZlControl";
 std::function<void(const std::exception*)> g_exceptionHandler;
 
 PopupShortCutFn g_popupShortCut = nullptr;
+PopupShowFn g_popupShow = nullptr;
+HintChangedFn g_hintChanged = nullptr;
 
 }  // namespace
 
 void SetPopupShortCutHandler(PopupShortCutFn fn) { g_popupShortCut = fn; }
+void SetPopupShowHandler(PopupShowFn fn) { g_popupShow = fn; }
+void SetHintChangedHandler(HintChangedFn fn) { g_hintChanged = fn; }
 
 bool IsMenuKey(Control* c, MSG& msg) {
   for (Control* p = c; p; p = p->Parent())
@@ -221,7 +226,10 @@ void Control::SetCaption(const std::string& s) {
   if (hwnd_) SetWindowTextA(hwnd_, s.c_str());
 }
 
-void Control::SetHint(const std::string& h) { hint_ = h; }
+void Control::SetHint(const std::string& h) {
+  hint_ = h;
+  if (g_hintChanged) g_hintChanged(this);
+}
 
 bool Control::ShowHint() const {
   if (ParentShowHint && parent_) return parent_->ShowHint();
@@ -231,6 +239,7 @@ bool Control::ShowHint() const {
 void Control::SetShowHint(bool v) {
   showHint_ = v;
   ParentShowHint = false;
+  if (g_hintChanged) g_hintChanged(this);
 }
 
 const FontSpec& Control::Font() const {
@@ -286,8 +295,21 @@ void Control::CreateWnd() {
                            GetModuleHandleA(nullptr), own ? this : nullptr);
   if (!h) return;
   if (!own) Attach(h, false);
+  if (parent_ && (p.Style & WS_CHILD)) {
+    // A new child window goes to the bottom of its siblings; ours lie in creation order,
+    // the later one above: just beneath the next sibling that has a window, else on top.
+    HWND above = HWND_TOP;
+    auto& v = parent_->controls_;
+    for (auto it = std::find(v.begin(), v.end(), this); it != v.end(); ++it)
+      if (*it != this && (*it)->hwnd_) {
+        above = (*it)->hwnd_;
+        break;
+      }
+    SetWindowPos(h, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
   ApplyFont();
   AfterCreateHandle();
+  if (g_hintChanged) g_hintChanged(this);
   for (Control* c : controls_)
     if (!c->hwnd_) c->CreateWnd();
   Realign();
@@ -430,6 +452,12 @@ void Control::WndProc(Message& m) {
         return;
       }
       break;
+    case WM_PRINTCLIENT:  // WM_PRINT and transparent children ask for our picture
+      if (ownClass_) {
+        Paint(reinterpret_cast<HDC>(m.WParam));
+        return;
+      }
+      break;
     case WM_PAINT:
       if (ownClass_) {
         PAINTSTRUCT ps;
@@ -461,6 +489,14 @@ void Control::WndProc(Message& m) {
       DefaultHandler(m);
       if (Form* f = ParentForm()) f->FocusChanged(this);
       return;
+    case WM_CONTEXTMENU:
+      if (Popup && g_popupShow) {
+        POINT pt{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
+        if (pt.x == -1 && pt.y == -1) pt = ClientToScreen(POINT{0, 0});  // from the keyboard
+        g_popupShow(Popup, this, pt);
+        return;
+      }
+      break;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:

@@ -201,6 +201,15 @@ class Control : public Component {
 using PopupShortCutFn = bool (*)(PopupMenu* menu, MSG& msg);
 void SetPopupShortCutHandler(PopupShortCutFn fn);
 bool IsMenuKey(Control* c, MSG& msg);
+// How a control's context menu (Popup) is shown on WM_CONTEXTMENU, at a screen point;
+// the menu code installs it.
+using PopupShowFn = void (*)(PopupMenu* menu, Control* c, POINT screen);
+void SetPopupShowHandler(PopupShowFn fn);
+
+// Told when a control's window has been made and when its Hint or ShowHint changes;
+// the form's tooltips install it to keep their tools in step.
+using HintChangedFn = void (*)(Control* c);
+void SetHintChangedHandler(HintChangedFn fn);
 
 // Our own plain window class (a panel-like container painting its Color()).
 const char* PlainWindowClass();

@@ -159,15 +159,21 @@ std::vector<std::string> CheckBindings(const Form& form, std::span<const Binding
 using EventSetter = std::function<bool(Component* target, const std::any& handler, bool apply)>;
 void RegisterEventSetter(const std::string& event, EventSetter setter);
 
+// The setter of a member event: FieldSetter(&TreeView::OnExpanding).
 template <class T, class E>
-void RegisterEvent(const std::string& event, E T::*member) {
-  RegisterEventSetter(event, [member](Component* target, const std::any& h, bool apply) {
+EventSetter FieldSetter(E T::*member) {
+  return [member](Component* target, const std::any& h, bool apply) {
     auto* t = dynamic_cast<T*>(target);
     const E* fn = std::any_cast<E>(&h);
     if (!t || !fn) return false;
     if (apply) t->*member = *fn;
     return true;
-  });
+  };
+}
+
+template <class T, class E>
+void RegisterEvent(const std::string& event, E T::*member) {
+  RegisterEventSetter(event, FieldSetter(member));
 }
 
 }  // namespace zl
