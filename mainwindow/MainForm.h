@@ -13,18 +13,19 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "platform/Form.h"
 
 struct TMyDoc;
+class TDropFilesInfo;
+class TDropFilesTarget;
 
 namespace zl {
 class ApplicationEvents;
 class Bitmap;
 class Button;
 class CheckBox;
-class DropFilesInfo;
-class DropFilesTarget;
 class Edit;
 class GroupBox;
 class Image;
@@ -294,11 +295,15 @@ class TFrmMain : public zl::Form {
   zl::ApplicationEvents* ApplicationEvents1 = nullptr;
   zl::ApplicationEvents* ApplicationEvents2 = nullptr;
 
+  // What building the window from its tables could not do as the tables say (a missing
+  // picture, an unknown name, an event that does not bind); empty when all is well.
+  std::vector<std::string> LayoutProblems;
+
   // ---- State of the window ---------------------------------------------------------------
   zl::Bitmap* ToolButtonsBmp = nullptr;   // tab strip of TVControl
   zl::Bitmap* MonitorBtnBmp = nullptr;    // tab strip of TVAllDocs
   NOTIFYICONDATAA TrayIconData{};
-  zl::DropFilesTarget* DropTarget = nullptr;
+  TDropFilesTarget* DropTarget = nullptr;
   zl::IniFile* IniFile = nullptr;         // "defualt.ini", kept for the whole run
   zl::StringList* LastRunList = nullptr;
   std::string LastRunPath;
@@ -328,9 +333,9 @@ class TFrmMain : public zl::Form {
 
   // Page controls.
   void TVControlChange(zl::Component* Sender);
-  void TVControlDrawTab(zl::Control* Control, int TabIndex, const RECT& Rect, bool Active);
+  void TVControlDrawTab(zl::Control* Sender, int TabIndex, const RECT& Rect, bool Active, HDC Dc);
   void TVAllDocsChange(zl::Component* Sender);
-  void TVAllDocsDrawTab(zl::Control* Control, int TabIndex, const RECT& Rect, bool Active);
+  void TVAllDocsDrawTab(zl::Control* Sender, int TabIndex, const RECT& Rect, bool Active, HDC Dc);
   void TVAllDocsEnter(zl::Component* Sender);
 
   // Document trees.
@@ -400,7 +405,7 @@ class TFrmMain : public zl::Form {
   void BtnQXStartClick(zl::Component* Sender);
 
   // Search bar and web page.
-  void WebBrowser1NavigateComplete2(zl::Component* Sender);
+  void WebBrowser1NavigateComplete2(zl::Component* Sender, const std::string& URL);
   void SbSearchTextClick(zl::Component* Sender);
   void EdtSearchChange(zl::Component* Sender);
   void EdtSearchExit(zl::Component* Sender);
@@ -591,7 +596,7 @@ class TFrmMain : public zl::Form {
   void OpenSelectedRecentItem();
   void DeleteSelectedFavItems();
   void DeleteSelectedRunItems();
-  void FavDropFiles(zl::Component* Sender, const zl::DropFilesInfo& Info);
+  void FavDropFiles(zl::Component* Sender, TDropFilesInfo& Info);
 
   // Re-opening document sets.
   void RunAutoOpenChoice();
@@ -606,6 +611,9 @@ class TFrmMain : public zl::Form {
 
   // Dialogs.
   void ShowAutoRunDocDialog();
+
+ protected:
+  void CreateWnd() override;
 
  private:
   void BuildFromLayout();

@@ -29,7 +29,7 @@ void TFrmMain::LbAutoRunKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState
 void TFrmMain::N37Click(zl::Component* Sender) {}
 void TFrmMain::N38Click(zl::Component* Sender) {}
 void TFrmMain::MnOpenDirInAutoRUnClick(zl::Component* Sender) {}
-void TFrmMain::FavDropFiles(zl::Component* Sender, const zl::DropFilesInfo& Info) {}
+void TFrmMain::FavDropFiles(zl::Component* Sender, TDropFilesInfo& Info) {}
 void TFrmMain::SVIEHisDblClick(zl::Component* Sender) {}
 void TFrmMain::LbRecentDblClick(zl::Component* Sender) {}
 void TFrmMain::BtnCancelNewFavClick(zl::Component* Sender) {}

@@ -18,7 +18,7 @@ void TFrmMain::SVIEFavClick(zl::Component* Sender) {}
 void TFrmMain::SbSearchTextClick(zl::Component* Sender) {}
 void TFrmMain::TVAllDocsEnter(zl::Component* Sender) {}
 void TFrmMain::TimerCheckRadomTimer(zl::Component* Sender) {}
-void TFrmMain::WebBrowser1NavigateComplete2(zl::Component* Sender) {}
+void TFrmMain::WebBrowser1NavigateComplete2(zl::Component* Sender, const std::string& URL) {}
 void TFrmMain::FormResize(zl::Component* Sender) {}
 void TFrmMain::FillSearchResults() {}
 void TFrmMain::WebSearch() {}

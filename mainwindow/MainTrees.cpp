@@ -35,8 +35,8 @@ void TFrmMain::BtnQXDeleteAllDocsClick(zl::Component* Sender) {}
 void TFrmMain::MnDeleteSelectedClick(zl::Component* Sender) {}
 void TFrmMain::TVAllDocsChange(zl::Component* Sender) {}
 void TFrmMain::TVControlChange(zl::Component* Sender) {}
-void TFrmMain::TVControlDrawTab(zl::Control* Control, int TabIndex, const RECT& Rect, bool Active) {}
-void TFrmMain::TVAllDocsDrawTab(zl::Control* Control, int TabIndex, const RECT& Rect, bool Active) {}
+void TFrmMain::TVControlDrawTab(zl::Control* Sender, int TabIndex, const RECT& Rect, bool Active, HDC Dc) {}
+void TFrmMain::TVAllDocsDrawTab(zl::Control* Sender, int TabIndex, const RECT& Rect, bool Active, HDC Dc) {}
 void TFrmMain::Button6Click(zl::Component* Sender) {}
 void TFrmMain::CbExpandAllClick(zl::Component* Sender) {}
 void TFrmMain::Button7Click(zl::Component* Sender) {}
