@@ -39,9 +39,6 @@ bool IsExcludedProgram(std::string_view ProgramPath);
 // the program file exists, and it is not excluded unless the title is a special one.
 bool IsRecordedProgramWindow(const std::string& ProgramPath, const std::string& Title);
 
-// Path "*|*" name "*2*" kind.
-std::string MakeKindLine(std::string_view Path, std::string_view Name, int Kind);
-
 // Empties and refills Box with the top-level windows, then rebuilds ProgList (created
 // when there is none) with one kind-2 line per open program window.
 void CollectProgramWindows(zl::ListBox& Box);

@@ -11,7 +11,6 @@ namespace zl { class IniFile; class StringList; }
 
 inline constexpr const char* SettingsFileName = "defualt.ini";  // so spelled, always
 inline constexpr int HistoryLoadLimit = 10000;  // stored documents read at start
-inline constexpr int ListLoadLimit = 10000;     // lines a list file may hold
 inline constexpr int DisplayLoadLimit = 2001;   // display names read at start
 
 // [default], with the value each key reads as when missing.
@@ -46,6 +45,3 @@ void WriteStoredDocs(zl::IniFile& Ini, const std::vector<StoredDoc>& Docs);
 
 std::vector<TDocDisplay> ReadDisplayList(const zl::IniFile& Ini);
 void WriteDisplayList(zl::IniFile& Ini, const std::vector<TDocDisplay>& List);
-
-// A kept list of more than ListLoadLimit lines is not used: true when List must be emptied.
-inline bool ListOverLimit(int Count) { return Count > ListLoadLimit; }
