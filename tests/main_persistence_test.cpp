@@ -3,6 +3,8 @@
 // test's own. Damaged, locked, read-only and oversized files among them.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <windows.h>
 
 #include "dialogs/docdisplay.h"
@@ -95,9 +97,11 @@ class MainPersistence : public ::testing::Test {
     DisplayList.clear();
     SetAppDir("");
   }
-  // A second run: a new window over the same folder.
-  void Restart() {
+  // A second run: a new window over the same folder. The old window saves as it goes,
+  // so files meant for the new run are written in between.
+  void Restart(const std::function<void()>& between = {}) {
     TearDown();
+    if (between) between();
     SetUp();
   }
   zl::IniFile Ini() { return zl::IniFile(dir.File(SettingsFileName)); }
@@ -204,8 +208,7 @@ TEST_F(MainPersistence, IntervalAndSizeValuesAreKeptInRange) {
   for (const Case& c : cases) {
     std::string ini = Lines({"[default]", std::string("CheckDocInterval=") + c.interval});
     if (*c.width) ini += std::string("width=") + c.width + "\r\n";
-    WriteFileBytes(dir.File(SettingsFileName), ini);
-    Restart();
+    Restart([&] { WriteFileBytes(dir.File(SettingsFileName), ini); });
     form->LoadSettings();
     SCOPED_TRACE(c.interval);
     EXPECT_EQ(form->SbCheckTime->Position(), c.position);
@@ -243,8 +246,7 @@ TEST_F(MainPersistence, UnwritableOrUnreadableSettingsFile) {
   ASSERT_TRUE(RemoveDirectoryA(file.c_str()));
 
   // Locked while the program starts: nothing of it was loaded, so nothing is written.
-  WriteFileBytes(file, stored);
-  Restart();
+  Restart([&] { WriteFileBytes(file, stored); });
   {
     LockedFile lock(file);
     ASSERT_TRUE(lock.Locked());
@@ -300,8 +302,9 @@ TEST_F(MainPersistence, ListFilesAndTheirLimit) {
   for (const Case& c : cases) {
     std::string data;
     for (int i = 0; i < c.lines; ++i) data += "C:\\路径" + std::to_string(i) + "*|*名称" + std::to_string(i) + "\r\n";
-    for (const char* f : {"fav.dat", "run.dat", "rec.dat"}) WriteFileBytes(dir.File(f), data);
-    Restart();
+    Restart([&] {
+      for (const char* f : {"fav.dat", "run.dat", "rec.dat"}) WriteFileBytes(dir.File(f), data);
+    });
     form->LoadSettings();
     form->LoadRunList();
     form->LoadRecentList();
