@@ -16,13 +16,13 @@ void PaintBehind(Control* c, HDC dc) {
   HWND pw = parent->HandleIfAllocated();
   POINT org{0, 0};
   MapWindowPoints(self, pw, &org, 1);
+  // Offsets, not origins: a control printed beneath us may itself be transparent and
+  // paint what lies behind it into this same DC, so the offsets must add up.
   int saved = SaveDC(dc);
-  POINT old;
   // The parent paints with its client origin at our (-org).
-  SetViewportOrgEx(dc, -org.x, -org.y, &old);
+  OffsetViewportOrgEx(dc, -org.x, -org.y, nullptr);
   SendMessageA(pw, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
   SendMessageA(pw, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-  SetViewportOrgEx(dc, old.x, old.y, nullptr);
   RestoreDC(dc, saved);
   // Siblings beneath us, bottom-most first. GW_HWNDNEXT walks down the z-order.
   RECT mine;
@@ -39,7 +39,7 @@ void PaintBehind(Control* c, HDC dc) {
     RECT r;
     GetWindowRect(below[i], &r);
     int s = SaveDC(dc);
-    SetViewportOrgEx(dc, r.left - mine.left, r.top - mine.top, nullptr);
+    OffsetViewportOrgEx(dc, r.left - mine.left, r.top - mine.top, nullptr);
     SendMessageA(below[i], WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_ERASEBKGND | PRF_CLIENT | PRF_NONCLIENT);
     RestoreDC(dc, s);
   }
