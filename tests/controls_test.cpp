@@ -314,6 +314,23 @@ TEST(Splitter, DragResizesTheControlDockedBeforeItWithinLimits) {
   EXPECT_EQ(tree->Width(), w);
 }
 
+// Two flat buttons that overlap over one picture (the system page has such a pair):
+// each must show the part of the picture beneath itself, not its neighbour's.
+TEST(SpeedButton, OverlappingFlatButtonsEachShowTheirOwnPartOfThePicture) {
+  TestForm f;
+  auto* back = Make<Image>(&f, 0, 0, 200, 40);
+  // Green on the left, blue from x = 100 on.
+  back->SetPicture(Solid(200, 40, RGB(0, 128, 0), RECT{100, 0, 200, 40}, RGB(0, 0, 200)));
+  auto* left = Make<SpeedButton>(&f, 10, 5, 93, 25);   // reaches 3 px into the right one
+  auto* right = Make<SpeedButton>(&f, 100, 5, 90, 25);
+  left->SetFlat(true);
+  right->SetFlat(true);
+  f.Handle();
+  EXPECT_EQ(Capture(left).At(20, 10), RGB(0, 128, 0));
+  EXPECT_EQ(Capture(right).At(1, 10), RGB(0, 0, 200));
+  EXPECT_EQ(Capture(right).At(50, 10), RGB(0, 0, 200));
+}
+
 TEST(SpeedButton, HoverPressAndClickAndATransparentFace) {
   TestForm f;
   auto* back = Make<Image>(&f, 0, 0, 200, 100);
