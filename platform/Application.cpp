@@ -5,6 +5,7 @@
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "platform/Messages.h"
+#include "platform/Seams.h"
 
 namespace zl {
 
@@ -57,6 +58,7 @@ void Application::Initialize() { Handle(); }
 
 void Application::SetTitle(const std::string& t) {
   title_ = t;
+  SetApplicationTitle(t);
   if (hwnd_) SetWindowTextA(hwnd_, t.c_str());
 }
 
@@ -81,6 +83,8 @@ HWND Application::Handle() {
 void Application::AddForm(Form* f) {
   if (!mainForm_) mainForm_ = f;
   f->DoCreate();
+  // The launchers and message boxes are owned by the main window.
+  if (f == mainForm_) SetMainWindowHandle(f->Handle());
 }
 
 void Application::Run() {

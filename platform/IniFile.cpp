@@ -193,7 +193,7 @@ int IniFile::ReadInteger(std::string_view section, std::string_view key, int def
   if (const Data::Section* s = data_->Find(section))
     if (const Data::Entry* e = s->Find(key); e && e->hasValue) {
       int v = def;
-      if (StrToIntOrHex(e->value, v)) return v;
+      if (TryStrToIntOrHex(e->value, v)) return v;
     }
   return def;
 }

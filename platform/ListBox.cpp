@@ -207,8 +207,12 @@ bool ListBox::Selected(int i) const {
 void ListBox::SetSelected(int i, bool v) {
   items_.Check(i);
   if (!hwnd_) {
-    if (multiSelect_) items_.items_[static_cast<size_t>(i)].selected = v;
-    else if (v) itemIndex_ = i;
+    if (multiSelect_) {
+      items_.items_[static_cast<size_t>(i)].selected = v;
+      if (v) itemIndex_ = i;  // as LB_SETSEL does: the focus goes to a newly selected item
+    } else if (v) {
+      itemIndex_ = i;
+    }
     else if (itemIndex_ == i) itemIndex_ = -1;
     return;
   }

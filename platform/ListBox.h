@@ -62,7 +62,7 @@ class ListBox : public Control {
   int ItemIndex() const;  // -1: none
   void SetItemIndex(int i);  // with MultiSelect this moves only the focus rectangle
   bool Selected(int i) const;
-  void SetSelected(int i, bool v);
+  void SetSelected(int i, bool v);  // with MultiSelect, selecting moves the focus there too
   int SelCount() const;      // without MultiSelect: 1 when an item is selected, else 0
   void ClearSelection();
   int TopIndex() const;

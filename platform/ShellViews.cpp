@@ -52,16 +52,19 @@ bool IsFolder(const std::string& path) {
   return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+// As the shell lists a folder: no "." and "..", no hidden entries.
+bool Listed(const WIN32_FIND_DATAA& fd) {
+  std::string n = fd.cFileName;
+  return n != "." && n != ".." && !(fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN);
+}
+
 bool HasSubfolders(const std::string& path) {
   WIN32_FIND_DATAA fd;
   HANDLE h = FindFirstFileA(JoinPath(path, "*").c_str(), &fd);
   if (h == INVALID_HANDLE_VALUE) return false;
   bool any = false;
   do {
-    std::string n = fd.cFileName;
-    if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !(fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) &&
-        n != "." && n != "..")
-      any = true;
+    any = Listed(fd) && (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
   } while (!any && FindNextFileA(h, &fd));
   FindClose(h);
   return any;
@@ -89,11 +92,10 @@ std::vector<FolderEntry> ReadFolder(const std::string& folder, bool foldersOnly)
   HANDLE h = FindFirstFileA(JoinPath(folder, "*").c_str(), &fd);
   if (h == INVALID_HANDLE_VALUE) return out;
   do {
-    std::string n = fd.cFileName;
-    if (n == "." || n == ".." || (fd.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN)) continue;
+    if (!Listed(fd)) continue;
     bool isFolder = (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     if (foldersOnly && !isFolder) continue;
-    out.push_back({n, isFolder});
+    out.push_back({fd.cFileName, isFolder});
   } while (FindNextFileA(h, &fd));
   FindClose(h);
   std::stable_sort(out.begin(), out.end(), [](const FolderEntry& a, const FolderEntry& b) {

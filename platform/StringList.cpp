@@ -129,7 +129,12 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
 }
 
 bool SaveFileSafely(const std::string& path, std::string_view data) {
-  if (path.empty() || DirectoryExists(path)) return false;
+  if (path.empty()) return false;
+  // Windows refuses to replace a read-only file; Wine's MoveFileExA replaces it. Refuse
+  // it here so a file the user made read-only stays as it is on both.
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
+    return false;
   char temp[MAX_PATH];
   // Creates an empty file with a unique name in the target's folder, so the final move
   // stays on one volume.

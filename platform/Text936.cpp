@@ -148,7 +148,7 @@ std::string Blank(std::string_view s) {
 
 namespace {
 
-// Digits of one base to a value in [lo, hi]; false when empty, another character or out of range.
+// Digits of one base to an int; false when empty, another character or out of range.
 bool ParseDigits(std::string_view d, int base, bool negative, int& out) {
   if (d.empty()) return false;
   const long long limit = negative ? -static_cast<long long>(std::numeric_limits<int>::min())
@@ -181,6 +181,8 @@ bool ParseDecimal(std::string_view s, int& out) {
 
 }  // namespace
 
+bool TryStrToInt(std::string_view s, int& out) { return ParseDecimal(s, out); }
+
 bool StrToIntDef(std::string_view s, int& out) { return ParseDecimal(s, out); }
 
 int StrToIntDef(std::string_view s, int def) {
@@ -188,7 +190,7 @@ int StrToIntDef(std::string_view s, int def) {
   return ParseDecimal(s, v) ? v : def;
 }
 
-bool StrToIntOrHex(std::string_view s, int& out) {
+bool TryStrToIntOrHex(std::string_view s, int& out) {
   const std::string t = Trim(s);
   if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
     return ParseDigits(std::string_view(t).substr(2), 16, false, out);

@@ -43,10 +43,14 @@ std::string Blank(std::string_view s);                    // every byte < 32 bec
 
 // The whole text is a decimal integer in the range of int: optional sign, blanks
 // (codes <= 32) allowed around it. `out` is left unchanged when it is not.
-bool StrToIntDef(std::string_view s, int& out);
+bool TryStrToInt(std::string_view s, int& out);
+// As TryStrToInt, and also hexadecimal after a leading "0x" or "0X" (no sign).
+bool TryStrToIntOrHex(std::string_view s, int& out);
+// The value of the text, or `def` when it is no decimal integer.
 int StrToIntDef(std::string_view s, int def);
-// As StrToIntDef, and also hexadecimal after a leading "0x" or "0X" (no sign).
-bool StrToIntOrHex(std::string_view s, int& out);
+// Same as TryStrToInt. Both StrToIntDef forms match an int variable equally well, so
+// a call with one does not compile: call TryStrToInt, or pass the default as a value.
+bool StrToIntDef(std::string_view s, int& out);
 std::string IntToStr(long long v);
 
 std::string FormatText(const char* fmt, ...) __attribute__((format(gnu_printf, 1, 2)));

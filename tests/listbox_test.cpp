@@ -121,7 +121,9 @@ TEST(ListBox, SingleSelectionFollowsItsItemAndGoesWithIt) {
     EXPECT_EQ(b->ItemIndex(), -1);
     b->Items().Clear();
     EXPECT_EQ(b->Items().Count(), 0);
-    if (window) EXPECT_EQ(SendMessageA(b->Handle(), LB_GETCOUNT, 0, 0), 0);
+    if (window) {
+      EXPECT_EQ(SendMessageA(b->Handle(), LB_GETCOUNT, 0, 0), 0);
+    }
   }
 }
 

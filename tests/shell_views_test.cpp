@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,10 @@ class ShellViews : public ::testing::Test {
     Touch(root + "\\笔记.txt");
     Touch(root + "\\b.txt");
     Touch(root + "\\A.doc");
+    Touch(root + "\\隐藏.txt");  // hidden: the shell does not list it, nor do we
+    SetFileAttributesA((root + "\\隐藏.txt").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    CreateDirectoryA((root + "\\隐藏夹").c_str(), nullptr);
+    SetFileAttributesA((root + "\\隐藏夹").c_str(), FILE_ATTRIBUTE_HIDDEN);
 
     tree = new ShellTreeView(&form);
     tree->SetBounds(0, 0, 160, 300);
@@ -195,4 +200,24 @@ TEST_F(ShellViews, AFreedListLeavesTheTreeUnbound) {
   EXPECT_EQ(tree->ListView(), nullptr);
   tree->SetRoot(root);
   EXPECT_TRUE(tree->SelectPath(jia));  // no list to fill, nothing breaks
+}
+
+TEST_F(ShellViews, ARightClickSelectsTheFolderUnderTheMouse) {
+  tree->SetRoot(root);
+  HWND h = tree->Handle();
+  auto top = reinterpret_cast<HTREEITEM>(SendMessageA(h, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+  auto first = reinterpret_cast<HTREEITEM>(SendMessageA(h, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(top)));
+  auto second = reinterpret_cast<HTREEITEM>(SendMessageA(h, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(first)));
+  ASSERT_NE(second, nullptr);
+  RECT r{};
+  std::memcpy(&r, &second, sizeof(second));  // TVM_GETITEMRECT takes the item in the rectangle
+  ASSERT_TRUE(SendMessageA(h, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
+  POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ClientToScreen(h, &p);
+  ASSERT_TRUE(SetCursorPos(p.x, p.y));
+  // What the tree tells its parent on a right click.
+  NMHDR n{h, 0, static_cast<UINT>(NM_RCLICK)};
+  SendMessageA(form.Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&n));
+  EXPECT_EQ(tree->SelectedPath(), yi);
+  EXPECT_EQ(list->Folder(), yi);
 }

@@ -19,10 +19,15 @@ struct TestForm : Form {
   ~TestForm() override { DoDestroy(); }
 };
 
-TreeView* NewTree(Form& f) {
+// On the form, with its window when `window`; otherwise placed later by the test.
+TreeView* NewTree(Form& f, bool window = false) {
   auto* t = new TreeView(&f);
   t->SetBounds(0, 0, 300, 380);
   t->SetReadOnly(true);
+  if (window) {
+    t->SetParent(&f);
+    f.Handle();
+  }
   return t;
 }
 
@@ -167,9 +172,8 @@ TEST(TreeView, ExpandAndCollapseAskFirstAndTellAfter) {
   for (bool window : {false, true}) {
     SCOPED_TRACE(window ? "with window" : "without window");
     TestForm f(nullptr);
-    auto* t = NewTree(f);
-    if (window) t->SetParent(&f), f.Handle();
-    Sample s(*t);
+    Sample s(*NewTree(f, window));
+    TreeView* t = &s.A->Tree();
     std::vector<std::string> log;
     bool allow = true;
     auto logger = [&](const char* what, bool answer) {
@@ -243,9 +247,8 @@ TEST(TreeView, MakeVisibleExpandsTheCollapsedAncestors) {
   for (bool window : {false, true}) {
     SCOPED_TRACE(window ? "with window" : "without window");
     TestForm f(nullptr);
-    auto* t = NewTree(f);
-    if (window) t->SetParent(&f), f.Handle();
-    Sample s(*t);
+    Sample s(*NewTree(f, window));
+    TreeView* t = &s.A->Tree();
     EXPECT_FALSE(s.a1x->IsVisible());
     s.a1x->MakeVisible();
     EXPECT_TRUE(s.A->Expanded());

@@ -1,0 +1,153 @@
+#include "documents/AppParams.h"
+
+#include <climits>
+#include <string_view>
+
+#include "platform/Text936.h"
+
+std::vector<TMyDoc> Docs;
+
+zl::StringList* FavList = nullptr;
+zl::StringList* RunList = nullptr;
+zl::StringList* RecentList = nullptr;
+zl::ListBox* RecentBox = nullptr;
+zl::StringList* ShellWinList = nullptr;
+zl::StringList* ProgList = nullptr;
+std::string FavPath, RunPath, RecPath;
+
+namespace {
+
+constexpr size_t kSepLen = sizeof ListSeparator - 1;
+constexpr size_t kKindSepLen = sizeof KindSeparator - 1;
+
+int DigitValue(char c, int base) {
+  int v = -1;
+  if (c >= '0' && c <= '9') v = c - '0';
+  else if (c >= 'a' && c <= 'f') v = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F') v = c - 'A' + 10;
+  return v < base ? v : -1;
+}
+
+// The number at the start of s, read as far as it goes: leading blanks, a sign, "$" or
+// "0x" for hexadecimal, then digits up to the first that does not fit; 0 when there are
+// none. A number too large for an int keeps the value of the digits before.
+int LeadingInteger(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  bool negative = false;
+  if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+  int base = 10;
+  if (i < s.size() && s[i] == '$') {
+    base = 16;
+    ++i;
+  } else if (i + 1 < s.size() && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+    base = 16;
+    i += 2;
+  }
+  long long v = 0;
+  for (; i < s.size(); ++i) {
+    int d = DigitValue(s[i], base);
+    if (d < 0) break;
+    long long next = v * base + d;
+    if (next > INT_MAX) break;
+    v = next;
+  }
+  return static_cast<int>(negative ? -v : v);
+}
+
+}  // namespace
+
+void ParseListLine(const std::string& Line, TMyDocObj& Obj) {
+  try {
+    size_t sep = Line.find(ListSeparator);
+    if (sep == std::string::npos) return;
+    Obj.Path = Line.substr(0, sep);
+    std::string rest = Line.substr(sep + kSepLen);
+    size_t kind = rest.find(KindSeparator);
+    if (kind == std::string::npos) {
+      Obj.Name = rest;
+      return;
+    }
+    Obj.Name = rest.substr(0, kind);
+    Obj.Kind = LeadingInteger(std::string_view(rest).substr(kind + kKindSepLen));
+  } catch (...) {
+  }
+}
+
+std::string MakeListLine(const std::string& Path, const std::string& Name) {
+  return zl::Blank(Path) + ListSeparator + zl::Blank(Name);
+}
+
+std::string MakeListLine(const std::string& Path, const std::string& Name, int Kind) {
+  return MakeListLine(Path, Name) + KindSeparator + zl::IntToStr(Kind);
+}
+
+std::string ListLineCaption(const std::string& Line) {
+  size_t sep = Line.find(ListSeparator);
+  return zl::Trim(sep == std::string::npos ? std::string_view(Line)
+                                           : std::string_view(Line).substr(sep + kSepLen));
+}
+
+void LoadListFile(zl::ListBox* Box, zl::StringList*& List, const std::string& FileName) {
+  try {
+    if (!List) List = new zl::StringList;
+    if (!zl::FileExists(FileName)) return;
+    zl::StringList file;
+    if (!file.LoadFromFile(FileName)) return;
+    // A blank line would get no box item, and every later entry would show the name of
+    // the line after it; a file of more lines than we keep loses only its oldest lines.
+    std::vector<std::string> lines;
+    for (auto& line : file.Lines()) {
+      if (zl::Trim(line).empty()) continue;
+      if (static_cast<int>(lines.size()) == MaxListLines) break;
+      lines.push_back(std::move(line));
+    }
+    List->Lines() = std::move(lines);
+    if (!Box) return;
+    Box->Items().Clear();
+    for (const auto& line : List->Lines()) Box->Items().Add(ListLineCaption(line));
+  } catch (...) {
+  }
+}
+
+bool IsInRecentList(const std::string& Path) {
+  try {
+    if (!RecentList) return false;
+    for (const auto& line : RecentList->Lines()) {
+      size_t sep = line.find(ListSeparator);
+      if (sep != std::string::npos && line.compare(0, sep, Path) == 0) return true;
+    }
+  } catch (...) {
+  }
+  return false;
+}
+
+bool PathExists(const std::string& Path) {
+  try {
+    return !Path.empty() && (zl::FileExists(Path) || zl::DirectoryExists(Path));
+  } catch (...) {
+    return false;
+  }
+}
+
+void DeleteSelectedListEntries(zl::StringList* List, zl::ListBox* Box) {
+  if (!Box) return;
+  try {
+    for (int i = Box->Items().Count() - 1; i >= 0; --i) {
+      if (!Box->Selected(i)) continue;
+      try {
+        if (List && i < List->Count()) List->Delete(i);
+      } catch (...) {
+      }
+      Box->Items().Delete(i);
+    }
+  } catch (...) {
+  }
+}
+
+void FreeParamLists() {
+  for (zl::StringList** list : {&FavList, &RunList, &RecentList, &ShellWinList, &ProgList}) {
+    delete *list;
+    *list = nullptr;
+  }
+}

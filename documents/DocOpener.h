@@ -1,0 +1,21 @@
+// Opening a remembered document and recording it at the top of the recent list.
+#pragma once
+#include <string>
+
+#include "platform/ListBox.h"
+#include "platform/StringList.h"
+
+// Opens Path, or the shell's own place when Title names one ("我的电脑", "桌面",
+// "网上邻居", "控制面板"; those record nothing), and puts Path "*|*" Title at the top of
+// RecentList and Title at the top of RecentBox unless the recent list holds Path already.
+// A missing folder is reported and not recorded; a "res://" path is recorded, not opened.
+void OpenDocAndAddRecent(const std::string& Path, const std::string& Title);
+
+// Opens the list line of Box's focused item (ItemIndex) through OpenDocAndAddRecent; a
+// "file:///" path is opened as the backslash path after it.
+void OpenSelectedListEntry(zl::StringList* List, zl::ListBox* Box);
+
+// What "桌面" does: the shell minimises every window. Tests put their own in its place;
+// nullptr puts the real one back. Returns the one replaced.
+using ShowDesktopAction = void (*)();
+ShowDesktopAction SetShowDesktopAction(ShowDesktopAction action);

@@ -1,0 +1,184 @@
+#include "platform/StringList.h"
+
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+using namespace zl;
+using zltest::ReadFileBytes;
+using zltest::TempDir;
+using zltest::WriteFileBytes;
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+TEST(StringList, SetTextSplitsAtEveryLineEnd) {
+  struct Case { std::string text; Lines lines; };
+  const Case cases[] = {
+      {"", {}},
+      {"a", {"a"}},
+      {"a\r\n", {"a"}},                         // a final line break adds no line
+      {"a\r\nb", {"a", "b"}},                   // a last line without an ending is kept
+      {"a\nb\rc\r\nd", {"a", "b", "c", "d"}},
+      {"\r\n", {""}},
+      {"\r", {""}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"a\n\r", {"a", ""}},                     // LF then a lone CR: two line ends
+      {"a\n\n", {"a", ""}},
+      {" x \t\r\n", {" x \t"}},                 // lines are kept unchanged
+      {"嘰\r\n癮\nC:\\嘰\\x*|*名", {"嘰", "癮", "C:\\嘰\\x*|*名"}},
+      {std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
+  };
+  for (const Case& c : cases) {
+    StringList l;
+    l.SetText(c.text);
+    EXPECT_EQ(l.Lines(), c.lines) << c.text;
+  }
+}
+
+TEST(StringList, TextEndsEveryLineWithCrLf) {
+  StringList l;
+  EXPECT_EQ(l.Text(), "");
+  l.Add("a");
+  l.Add("");
+  l.Add("嘰");
+  EXPECT_EQ(l.Text(), "a\r\n\r\n嘰\r\n");
+}
+
+TEST(StringList, EditsByIndex) {
+  StringList l;
+  l.Add("b");
+  l.Insert(0, "a");
+  l.Insert(2, "c");
+  EXPECT_EQ(l.Lines(), (Lines{"a", "b", "c"}));
+  EXPECT_EQ(l.IndexOf("c"), 2);
+  EXPECT_EQ(l.IndexOf("C"), -1);  // case-sensitive
+  l.Delete(1);
+  EXPECT_EQ(l.Lines(), (Lines{"a", "c"}));
+  // Indexes outside the list are refused, not undefined behaviour.
+  EXPECT_THROW(l.Delete(2), std::out_of_range);
+  EXPECT_THROW(l.Insert(3, "x"), std::out_of_range);
+  EXPECT_THROW(l[-1], std::out_of_range);
+  EXPECT_EQ(l.Count(), 2);
+}
+
+class StringListFiles : public testing::Test {
+ protected:
+  TempDir dir;
+};
+
+TEST_F(StringListFiles, SaveAndLoadRoundTrip) {
+  // 嘰 ends in a backslash byte: the temporary file must go to the right folder.
+  const std::string path = dir.File("嘰.dat");
+  StringList out;
+  out.Add("C:\\嘰\\a.doc*|*癮a*2*3");
+  out.Add("");
+  out.Add(" padded ");
+  ASSERT_TRUE(out.SaveToFile(path));
+  EXPECT_EQ(ReadFileBytes(path), "C:\\嘰\\a.doc*|*癮a*2*3\r\n\r\n padded \r\n");
+  EXPECT_EQ(dir.Listing(), "嘰.dat;");  // no temporary file left behind
+
+  StringList in;
+  in.Add("old");
+  ASSERT_TRUE(in.LoadFromFile(path));
+  EXPECT_EQ(in.Lines(), out.Lines());
+}
+
+TEST_F(StringListFiles, EmptyListSavesAnEmptyFile) {
+  const std::string path = dir.File("rec.dat");
+  WriteFileBytes(path, "old\r\n");
+  ASSERT_TRUE(StringList().SaveToFile(path));
+  EXPECT_TRUE(FileExists(path));
+  EXPECT_EQ(ReadFileBytes(path), "");
+}
+
+TEST_F(StringListFiles, LoadOfMissingFileLeavesTheList) {
+  StringList l;
+  l.Add("kept");
+  EXPECT_FALSE(l.LoadFromFile(dir.File("missing.dat")));
+  EXPECT_FALSE(l.LoadFromFile(dir.Path()));  // a folder
+  EXPECT_EQ(l.Lines(), Lines{"kept"});
+}
+
+TEST_F(StringListFiles, ReadWholeFileReturnsEveryByte) {
+  std::string data(3 * 1024 * 1024 + 17, '\0');  // several read chunks
+  for (size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7);
+  WriteFileBytes(dir.File("big.bin"), data);
+  std::string got = "x";
+  ASSERT_TRUE(ReadWholeFile(dir.File("big.bin"), got));
+  EXPECT_TRUE(got == data);
+
+  WriteFileBytes(dir.File("empty.bin"), "");
+  ASSERT_TRUE(ReadWholeFile(dir.File("empty.bin"), got));
+  EXPECT_EQ(got, "");
+
+  got = "unchanged";
+  EXPECT_FALSE(ReadWholeFile(dir.File("none.bin"), got));
+  EXPECT_EQ(got, "unchanged");
+}
+
+TEST_F(StringListFiles, ReadWholeFileReadsAFileOpenForWriting) {
+  const std::string path = dir.File("open.txt");
+  WriteFileBytes(path, "text");
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  std::string got;
+  EXPECT_TRUE(ReadWholeFile(path, got));
+  EXPECT_EQ(got, "text");
+  CloseHandle(h);
+}
+
+// Each failure must leave the old file as it was and no temporary file behind.
+TEST_F(StringListFiles, FailedSaveKeepsTheOldFile) {
+  const std::string path = dir.File("fav.dat");
+
+  // The target is read-only: the replacing move is refused.
+  WriteFileBytes(path, "old\r\n");
+  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+  EXPECT_FALSE(SaveFileSafely(path, "new\r\n"));
+  EXPECT_EQ(ReadFileBytes(path), "old\r\n");
+  EXPECT_EQ(dir.Listing(), "fav.dat;");
+  ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL));
+
+  // The target is open without delete sharing.
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                         FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(SaveFileSafely(path, "new\r\n"));
+  CloseHandle(h);
+  EXPECT_EQ(ReadFileBytes(path), "old\r\n");
+  EXPECT_EQ(dir.Listing(), "fav.dat;");
+
+  // The target is a folder, or lies in a folder that does not exist.
+  ASSERT_TRUE(CreateDirectoryA(dir.File("sub").c_str(), nullptr));
+  EXPECT_FALSE(SaveFileSafely(dir.File("sub"), "x"));
+  EXPECT_TRUE(DirectoryExists(dir.File("sub")));
+  EXPECT_FALSE(SaveFileSafely(dir.File("nowhere\\fav.dat"), "x"));
+  EXPECT_FALSE(SaveFileSafely("", "x"));
+  EXPECT_EQ(dir.Listing(), "fav.dat;sub;");
+}
+
+TEST_F(StringListFiles, FileAndDirectoryExists) {
+  WriteFileBytes(dir.File("癮a.txt"), "x");
+  ASSERT_TRUE(CreateDirectoryA(dir.File("嘰").c_str(), nullptr));
+  struct Case { std::string path; bool file, folder; };
+  const Case cases[] = {
+      {dir.File("癮a.txt"), true, false},
+      {dir.File("嘰"), false, true},
+      {dir.File("嘰\\"), false, true},
+      {dir.File("missing"), false, false},
+      {"", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FileExists(c.path), c.file) << c.path;
+    EXPECT_EQ(DirectoryExists(c.path), c.folder) << c.path;
+  }
+}
+
+}  // namespace
