@@ -64,7 +64,7 @@ class Lists : public ::testing::Test {
     form->DropTarget->OnDropFiles = [this](zl::Component* s, TDropFilesInfo& info) { form->FavDropFiles(s, info); };
     form->DropTarget->SetTargetControl(form->LbMyLove);
     form->TVControl->SetActivePageIndex(1);
-    form->Show();
+    form->HandleNeeded();  // windows, but not shown: nothing here needs the foreground
   }
   void TearDown() override {
     delete form;
