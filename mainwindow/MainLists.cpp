@@ -1,36 +1,347 @@
-// The favourites, start and recent lists: adding, opening, deleting, the edit bar and dropped files.
-#include "mainwindow/MainForm.h"
+// The favourites, start and recent lists: adding, opening, deleting, the edit bar and
+// dropped files.
+//
+// Each list is a string list of lines (path "*|*" name) paired by index with a list box
+// that shows the names; everything here changes both at the same index. In the two
+// multiple-selection boxes a command on one entry (open, fill the edit bar, update)
+// acts on the focused item, ItemIndex, and deletion acts on the selected items.
+#include <windows.h>
 
-void TFrmMain::AddMyLove(const std::string& Path, const std::string& Name) {}
-void TFrmMain::AddMyRun(const std::string& Path, const std::string& Name) {}
-void TFrmMain::OpenSelectedFavItem() {}
-void TFrmMain::OpenSelectedRunItem() {}
-void TFrmMain::OpenSelectedRecentItem() {}
-void TFrmMain::DeleteSelectedFavItems() {}
-void TFrmMain::DeleteSelectedRunItems() {}
-void TFrmMain::LbMyLoveDblClick(zl::Component* Sender) {}
-void TFrmMain::LbMyLoveKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {}
-void TFrmMain::LbMyLoveMouseDown(zl::Component* Sender, zl::MouseButton Button, zl::ShiftState Shift, int X, int Y) {}
-void TFrmMain::LbMyLoveMouseMove(zl::Component* Sender, zl::ShiftState Shift, int X, int Y) {}
-void TFrmMain::LbMyLoveClick(zl::Component* Sender) {}
-void TFrmMain::MnOpenMyFavDocClick(zl::Component* Sender) {}
-void TFrmMain::MyDeleteFavClick(zl::Component* Sender) {}
-void TFrmMain::MnAddToRunListClick(zl::Component* Sender) {}
-void TFrmMain::MnQXDeleteNotExistsDocClick(zl::Component* Sender) {}
-void TFrmMain::MnNewToFavClick(zl::Component* Sender) {}
-void TFrmMain::MnUpdateFavClick(zl::Component* Sender) {}
-void TFrmMain::MnShowFavEditClick(zl::Component* Sender) {}
-void TFrmMain::CbFavEditClick(zl::Component* Sender) {}
-void TFrmMain::BtnQXAddToFavClick(zl::Component* Sender) {}
-void TFrmMain::BtnQXUpdateFavClick(zl::Component* Sender) {}
-void TFrmMain::MyMyLoveClick(zl::Component* Sender) {}
-void TFrmMain::LbAutoRunDblClick(zl::Component* Sender) {}
-void TFrmMain::LbAutoRunKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {}
-void TFrmMain::N37Click(zl::Component* Sender) {}
-void TFrmMain::N38Click(zl::Component* Sender) {}
-void TFrmMain::MnOpenDirInAutoRUnClick(zl::Component* Sender) {}
-void TFrmMain::FavDropFiles(zl::Component* Sender, TDropFilesInfo& Info) {}
-void TFrmMain::SVIEHisDblClick(zl::Component* Sender) {}
-void TFrmMain::LbRecentDblClick(zl::Component* Sender) {}
-void TFrmMain::BtnCancelNewFavClick(zl::Component* Sender) {}
-void TFrmMain::LbTempKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {}
+#include <string>
+
+#include "documents/AppParams.h"
+#include "documents/DocOpener.h"
+#include "foundations/DropFilesTarget.h"
+#include "foundations/NodeData.h"
+#include "foundations/ShellHelpers.h"
+#include "foundations/Texts.h"
+#include "mainwindow/MainForm.h"
+#include "platform/CheckBox.h"
+#include "platform/Edit.h"
+#include "platform/ListBox.h"
+#include "platform/Menus.h"
+#include "platform/Panel.h"
+#include "platform/Seams.h"
+#include "platform/ShellViews.h"
+#include "platform/StringList.h"
+#include "platform/Text936.h"
+#include "platform/TreeView.h"
+
+namespace {
+
+constexpr WORD kEnter = 13, kSpace = 32, kDelete = 46;
+
+constexpr char kFileUrl[] = "file:///";
+
+// What follows the first "file:///" of a path or name (anything before it goes too); a
+// text without one stays as it is, web addresses included. A favourite's "file:///"
+// location also becomes a backslash path.
+std::string WithoutFileUrl(const std::string& text, bool backslashes) {
+  const size_t at = zl::FindText(text, kFileUrl);
+  if (at == zl::npos) return text;
+  std::string rest = text.substr(at + sizeof kFileUrl - 1);
+  return backslashes ? zl::ReplaceAll(rest, "/", "\\") : rest;
+}
+
+// Puts path "*|*" name at the top of List and the name at the top of Box. Both get the
+// name with its control characters made blanks, so a title with a line break stays one
+// line of the list file and the box shows what the line holds.
+void InsertAtTop(zl::StringList* List, zl::ListBox* Box, const std::string& Path, const std::string& Name) {
+  if (!List || !Box) return;
+  List->Insert(0, MakeListLine(Path, Name));
+  Box->Items().Insert(0, zl::Blank(Name));
+}
+
+// The path part of line `index` of List, parsed into a fresh record: empty when the line
+// is missing or holds no "*|*".
+std::string LinePath(const zl::StringList* List, int index) {
+  TMyDocObj obj;
+  if (List && index >= 0 && index < List->Count()) ParseListLine((*List)[index], obj);
+  return obj.Path;
+}
+
+// The focused item of Box when List has a line for it, else -1.
+int FocusedEntry(const zl::StringList* List, zl::ListBox* Box) {
+  if (!List || !Box) return -1;
+  const int k = Box->ItemIndex();
+  return k >= 0 && k < Box->Items().Count() && k < List->Count() ? k : -1;
+}
+
+// The folder part of a path: everything up to and including its last "\" or ":".
+std::string FolderOf(const std::string& path) {
+  const size_t slash = zl::FindLastChar(path, '\\');
+  const size_t colon = zl::FindLastChar(path, ':');
+  size_t end = zl::npos;
+  if (slash != zl::npos) end = slash;
+  if (colon != zl::npos && (end == zl::npos || colon > end)) end = colon;
+  return end == zl::npos ? std::string() : path.substr(0, end + 1);
+}
+
+// Stops a list box from repainting while many items go in; its window, if any, is
+// repainted once at the end (WM_SETREDRAW documentation: invalidate after re-enabling).
+class NoRedraw {
+ public:
+  explicit NoRedraw(zl::Control* c) : hwnd_(c && c->HandleAllocated() ? c->Handle() : nullptr) {
+    if (hwnd_) SendMessageA(hwnd_, WM_SETREDRAW, FALSE, 0);
+  }
+  ~NoRedraw() {
+    if (!hwnd_) return;
+    SendMessageA(hwnd_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+  }
+  NoRedraw(const NoRedraw&) = delete;
+  NoRedraw& operator=(const NoRedraw&) = delete;
+
+ private:
+  HWND hwnd_;
+};
+
+}  // namespace
+
+// ---- Adding ------------------------------------------------------------------------
+
+void TFrmMain::AddMyLove(const std::string& Path, const std::string& Name) {
+  try {
+    InsertAtTop(FavList, LbMyLove, WithoutFileUrl(Path, true), WithoutFileUrl(Name, true));
+  } catch (...) {
+  }
+}
+
+void TFrmMain::AddMyRun(const std::string& Path, const std::string& Name) {
+  try {
+    InsertAtTop(RunList, LbAutoRun, WithoutFileUrl(Path, false), WithoutFileUrl(Name, false));
+  } catch (...) {
+  }
+}
+
+namespace {
+
+// The selected node of the current document tree and the path of its document; false on
+// the pages without a document tree, with no selected node, or with a node whose
+// payload names no document of the history.
+bool SelectedTreeDoc(TFrmMain& f, std::string& path, std::string& name) {
+  zl::TreeView* tree = f.CurrentDocTree();
+  zl::TreeNode* node = tree ? tree->Selected() : nullptr;
+  auto* data = node ? static_cast<TNodeData*>(node->Data) : nullptr;
+  if (!data || data->DocIndex < 0 || data->DocIndex >= static_cast<int>(Docs.size())) return false;
+  path = Docs[static_cast<size_t>(data->DocIndex)].Path;
+  name = node->Text();  // a group node adds its caption with its first document's path
+  return true;
+}
+
+}  // namespace
+
+void TFrmMain::MyMyLoveClick(zl::Component* Sender) {
+  try {
+    std::string path, name;
+    if (SelectedTreeDoc(*this, path, name)) AddMyLove(path, name);
+  } catch (...) {
+  }
+}
+
+void TFrmMain::MnAddToRunListClick(zl::Component* Sender) {
+  try {
+    std::string path, name;
+    if (SelectedTreeDoc(*this, path, name)) AddMyRun(path, name);
+  } catch (...) {
+  }
+}
+
+void TFrmMain::FavDropFiles(zl::Component* Sender, TDropFilesInfo& Info) {
+  bool added = false;
+  {
+    NoRedraw quiet(LbMyLove);
+    try {
+      for (const std::string& file : Info.Files.Lines()) {
+        const std::string p = zl::Trim(file);
+        CurPath = p;
+        AddMyLove(p, p);
+      }
+      added = true;
+    } catch (...) {
+      // What was added before the failure stays; there is no beep.
+    }
+  }
+  if (added) MessageBeep(MB_ICONASTERISK);
+}
+
+// ---- Opening and deleting ------------------------------------------------------------
+
+void TFrmMain::OpenSelectedFavItem() { OpenSelectedListEntry(FavList, LbMyLove); }
+void TFrmMain::OpenSelectedRunItem() { OpenSelectedListEntry(RunList, LbAutoRun); }
+void TFrmMain::OpenSelectedRecentItem() { OpenSelectedListEntry(RecentList, RecentBox); }
+void TFrmMain::DeleteSelectedFavItems() { DeleteSelectedListEntries(FavList, LbMyLove); }
+void TFrmMain::DeleteSelectedRunItems() { DeleteSelectedListEntries(RunList, LbAutoRun); }
+
+void TFrmMain::LbMyLoveDblClick(zl::Component* Sender) { OpenSelectedFavItem(); }
+void TFrmMain::MnOpenMyFavDocClick(zl::Component* Sender) { OpenSelectedFavItem(); }
+void TFrmMain::MyDeleteFavClick(zl::Component* Sender) { DeleteSelectedFavItems(); }
+void TFrmMain::LbAutoRunDblClick(zl::Component* Sender) { OpenSelectedRunItem(); }
+void TFrmMain::N37Click(zl::Component* Sender) { DeleteSelectedRunItems(); }
+void TFrmMain::N38Click(zl::Component* Sender) { OpenSelectedRunItem(); }
+void TFrmMain::LbRecentDblClick(zl::Component* Sender) { OpenSelectedRecentItem(); }
+
+void TFrmMain::LbMyLoveKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {
+  try {
+    if (Key == kEnter || Key == kSpace) OpenSelectedFavItem();
+    else if (Key == kDelete) DeleteSelectedFavItems();
+  } catch (...) {
+  }
+}
+
+void TFrmMain::LbAutoRunKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {
+  try {
+    if (Key == kEnter || Key == kSpace) OpenSelectedRunItem();
+    else if (Key == kDelete) DeleteSelectedRunItems();
+  } catch (...) {
+  }
+}
+
+void TFrmMain::LbTempKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {
+  try {
+    auto* box = dynamic_cast<zl::ListBox*>(Sender);
+    if (!box || Key != kDelete) return;
+    for (int i = box->Items().Count() - 1; i >= 0; --i)
+      if (box->Selected(i)) box->Items().Delete(i);
+  } catch (...) {
+  }
+}
+
+void TFrmMain::MnQXDeleteNotExistsDocClick(zl::Component* Sender) {
+  try {
+    if (!FavList) return;
+    // Each line is judged by its own path; a line without one has nothing to keep.
+    int i = 0;
+    while (i < LbMyLove->Items().Count()) {
+      if (PathExists(LinePath(FavList, i))) {
+        ++i;
+        continue;
+      }
+      if (i < FavList->Count()) FavList->Delete(i);
+      LbMyLove->Items().Delete(i);
+    }
+  } catch (...) {
+  }
+}
+
+void TFrmMain::MnOpenDirInAutoRUnClick(zl::Component* Sender) {
+  try {
+    const int k = FocusedEntry(RunList, LbAutoRun);
+    if (k < 0) return;
+    const std::string folder = FolderOf(zl::ReplaceAll(LinePath(RunList, k), "/", "\\"));
+    if (!folder.empty() && zl::DirectoryExists(folder)) OpenLocation(folder, false);
+  } catch (...) {
+  }
+}
+
+void TFrmMain::SVIEHisDblClick(zl::Component* Sender) {
+  try {
+    const int i = SVIEHis->ItemIndex();
+    if (i >= 0 && i < SVIEHis->Count()) zl::GetDialogs().ShowMessage(SVIEHis->ItemPath(i));
+  } catch (...) {
+  }
+}
+
+// ---- Pointer on the favourites -----------------------------------------------------------
+
+void TFrmMain::LbMyLoveMouseDown(zl::Component* Sender, zl::MouseButton Button, zl::ShiftState Shift, int X,
+                                 int Y) {
+  try {
+    if (Button != zl::MouseButton::Right) return;
+    const int hit = LbMyLove->ItemAtPos(POINT{X, Y}, true);
+    // Selecting moves the focus rectangle with it; only the marks are to change here.
+    const int focus = LbMyLove->ItemIndex();
+    for (int i = 0; i < LbMyLove->Items().Count(); ++i) LbMyLove->SetSelected(i, i == hit);
+    if (focus >= 0 && focus < LbMyLove->Items().Count()) LbMyLove->SetItemIndex(focus);
+  } catch (...) {
+  }
+}
+
+void TFrmMain::LbMyLoveMouseMove(zl::Component* Sender, zl::ShiftState Shift, int X, int Y) {
+  try {
+    const int hit = LbMyLove->ItemAtPos(POINT{X, Y}, true);
+    if (hit < 0 || !FavList || hit >= FavList->Count()) return;
+    std::string text = zl::ReplaceAll((*FavList)[hit], kFileUrl, "");
+    text = zl::ReplaceAll(text, ListSeparator, FavNameHintSeparator);
+    PnlHint->SetCaption(FavPathHintPrefix + text + "』");
+  } catch (...) {
+  }
+}
+
+// ---- The edit bar --------------------------------------------------------------------
+
+void TFrmMain::LbMyLoveClick(zl::Component* Sender) {
+  try {
+    const int k = FocusedEntry(FavList, LbMyLove);
+    if (k < 0) return;
+    EdtNewFavDisplay->SetText(LbMyLove->Items()[k]);
+    EdtNewFavPath->SetText(LinePath(FavList, k));
+  } catch (...) {
+  }
+}
+
+void TFrmMain::MnNewToFavClick(zl::Component* Sender) {
+  try {
+    PnlNewFav->SetVisible(true);
+    MnShowFavEdit->Checked = true;
+    EdtNewFavDisplay->SetText("");
+    EdtNewFavPath->SetText("");
+  } catch (...) {
+  }
+}
+
+void TFrmMain::MnUpdateFavClick(zl::Component* Sender) {
+  try {
+    MnShowFavEdit->Checked = true;
+    PnlNewFav->SetVisible(true);
+    LbMyLoveClick(Sender);
+  } catch (...) {
+  }
+}
+
+void TFrmMain::BtnQXAddToFavClick(zl::Component* Sender) {
+  try {
+    InsertAtTop(FavList, LbMyLove, zl::Trim(EdtNewFavPath->Text()), zl::Trim(EdtNewFavDisplay->Text()));
+  } catch (...) {
+  }
+}
+
+void TFrmMain::BtnQXUpdateFavClick(zl::Component* Sender) {
+  try {
+    const int k = FocusedEntry(FavList, LbMyLove);
+    if (k < 0) return;
+    const std::string name = zl::Trim(EdtNewFavDisplay->Text());
+    const std::string path = zl::Trim(EdtNewFavPath->Text());
+    (*FavList)[k] = MakeListLine(path, name);
+    LbMyLove->Items().Set(k, zl::Blank(name));
+  } catch (...) {
+  }
+}
+
+void TFrmMain::MnShowFavEditClick(zl::Component* Sender) {
+  try {
+    // The item has inverted its own tick already.
+    const bool show = MnShowFavEdit->Checked;
+    PnlNewFav->SetVisible(show);
+    CbFavEdit->SetChecked(show);
+  } catch (...) {
+  }
+}
+
+void TFrmMain::CbFavEditClick(zl::Component* Sender) {
+  try {
+    const bool show = CbFavEdit->Checked();
+    PnlNewFav->SetVisible(show);
+    MnShowFavEdit->Checked = show;
+  } catch (...) {
+  }
+}
+
+void TFrmMain::BtnCancelNewFavClick(zl::Component* Sender) {
+  try {
+    MnShowFavEdit->Checked = false;
+    PnlNewFav->SetVisible(false);
+    zl::GetDialogs().ShowMessage(FavEditHiddenNotice);
+  } catch (...) {
+  }
+}

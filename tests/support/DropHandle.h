@@ -1,0 +1,14 @@
+// A drop handle built as the shell builds one for WM_DROPFILES: a DROPFILES block of
+// ANSI names in movable global memory. The receiver's DragFinish frees it.
+#pragma once
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+namespace zltest {
+
+HDROP MakeDropHandle(const std::vector<std::string>& paths, POINT pt = {0, 0});
+
+}  // namespace zltest
