@@ -55,6 +55,21 @@ int MenuPos(HMENU m, const std::string& text) {
   return -1;
 }
 
+// A window of this thread by its class: other test programs on the same desktop have
+// menus and menu owners of their own.
+HWND ThreadWindow(const char* className) {
+  struct Find { const char* cls; HWND found; } f{className, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), [](HWND w, LPARAM l) -> BOOL {
+    auto* f = reinterpret_cast<Find*>(l);
+    char cls[64] = "";
+    GetClassNameA(w, cls, sizeof cls);
+    if (lstrcmpiA(cls, f->cls) != 0) return TRUE;
+    f->found = w;
+    return FALSE;
+  }, reinterpret_cast<LPARAM>(&f));
+  return f.found;
+}
+
 std::string Line(const std::string& path, const std::string& name) { return path + "*|*" + name; }
 
 std::string RunValue() {
@@ -378,14 +393,14 @@ void CALLBACK ProbePopup(HWND, UINT, UINT_PTR id, DWORD) {
   p.ran = true;
   p.topWhileOpen = WindowRect(p.form).top;
   p.launchedWhileOpen = !p.launcher->calls.empty();
-  HWND menuWnd = FindWindowA("#32768", nullptr);
+  HWND menuWnd = ThreadWindow("#32768");
   HMENU shown = menuWnd ? reinterpret_cast<HMENU>(SendMessageA(menuWnd, MN_GETHMENU, 0, 0)) : nullptr;
   if (shown) {
     for (int i = 0; i < GetMenuItemCount(shown); ++i) p.topItems.push_back(MenuText(shown, i));
     if (HMENU recent = GetSubMenu(shown, MenuPos(shown, "最近使用")))
       for (int i = 0; i < GetMenuItemCount(recent); ++i) p.recentItems.push_back(MenuText(recent, i));
     if (HMENU fav = GetSubMenu(shown, MenuPos(shown, "我的收藏")))
-      PostMessageA(FindWindowA("ZlMenuWindow", nullptr), WM_COMMAND, GetMenuItemID(fav, 1), 0);
+      PostMessageA(ThreadWindow("ZlMenuWindow"), WM_COMMAND, GetMenuItemID(fav, 1), 0);
   }
   EndMenu();
 }
