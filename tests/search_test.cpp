@@ -15,7 +15,6 @@
 
 #include "documents/AppParams.h"
 #include "foundations/Texts.h"
-#include "mainwindow/AppDir.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainSearch.h"
 #include "platform/Application.h"
@@ -24,26 +23,20 @@
 #include "platform/PageControl.h"
 #include "platform/ScrollBox.h"
 #include "platform/Shape.h"
-#include "platform/SpeedButton.h"
-#include "platform/Text936.h"
 #include "platform/ShellViews.h"
+#include "platform/SpeedButton.h"
 #include "platform/StringList.h"
+#include "platform/Text936.h"
 #include "platform/Timer.h"
 #include "platform/TreeView.h"
 #include "platform/WebBrowser.h"
 #include "support/FakeShellWindows.h"
 #include "support/Fakes.h"
-#include "support/TempDir.h"
+#include "support/MainWindowHarness.h"
 
 namespace {
 
-void Pump() {
-  MSG msg;
-  for (int i = 0; i < 500 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+void Pump() { zltest::PumpMessages(); }
 
 std::wstring Widen(const std::string& s) {
   std::wstring w(s.size(), L'\0');
@@ -161,28 +154,11 @@ class SearchBar : public testing::Test {
   }
 
   void SetUp() override {
-    LoadUiTexts();
-    SetAppDir(dir.Path());
-    Docs.clear();
-    form = new TFrmMain(nullptr);
-    RecentBox = new zl::ListBox(form);
-    RecentList = new zl::StringList;
-    RunList = new zl::StringList;
     form->SetBounds(40, 40, 907, 653);
     form->Show();
     Pump();
   }
-  void TearDown() override {
-    SetSearchPageDraw(nullptr);
-    delete form;
-    for (zl::StringList** l : {&FavList, &RunList, &RecentList}) {
-      delete *l;
-      *l = nullptr;
-    }
-    RecentBox = nullptr;
-    Docs.clear();
-    SetAppDir("");
-  }
+  void TearDown() override { SetSearchPageDraw(nullptr); }
 
   static void AddDocument(const std::string& path, const std::string& name, int type) {
     TMyDoc d;
@@ -210,11 +186,12 @@ class SearchBar : public testing::Test {
   }
 
   static zl::OleSession* ole_;
-  zltest::TempDir dir;
   zl::test::RecordingLauncher launcher;
   zl::test::ScriptedDialogs dialogs;
   zl::test::FakeShellWindows shellWindows;
-  TFrmMain* form = nullptr;
+  zltest::MainWindowHarness main;
+  zltest::TempDir& dir = main.dir;
+  TFrmMain* form = main.form;
 };
 zl::OleSession* SearchBar::ole_ = nullptr;
 
@@ -369,7 +346,7 @@ TEST_F(SearchBar, KeysWalkTheResultsAndAPickOpensItUnrecorded) {
   EXPECT_TRUE(list->Visible());
   EXPECT_TRUE(form->ResultListActive);
   EXPECT_EQ(launcher.calls.size(), 1u);
-  EXPECT_TRUE(shellWindows.scans == 0);
+  EXPECT_EQ(shellWindows.scans, 0);  // only Enter in the box polls
 }
 
 TEST_F(SearchBar, AClickOpensTheResultUnderThePointer) {

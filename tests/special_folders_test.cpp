@@ -5,14 +5,12 @@
 #include <shlobj.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "documents/AppParams.h"
 #include "foundations/Texts.h"
-#include "mainwindow/AppDir.h"
 #include "mainwindow/MainForm.h"
 #include "platform/ListBox.h"
 #include "platform/Menus.h"
@@ -21,17 +19,11 @@
 #include "platform/SpeedButton.h"
 #include "platform/StringList.h"
 #include "support/Fakes.h"
-#include "support/TempDir.h"
+#include "support/MainWindowHarness.h"
 
 namespace {
 
-void Pump() {
-  MSG msg;
-  for (int i = 0; i < 500 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+void Pump() { zltest::PumpMessages(); }
 
 std::string SystemDirectory() {
   char b[MAX_PATH];
@@ -114,26 +106,6 @@ const Entry kEntries[] = {
 
 class SpecialFolders : public testing::Test {
  protected:
-  void SetUp() override {
-    LoadUiTexts();
-    SetAppDir(dir.Path());
-    Docs.clear();
-    form = new TFrmMain(nullptr);
-    RecentBox = new zl::ListBox(form);
-    RecentList = new zl::StringList;
-    RunList = new zl::StringList;
-  }
-  void TearDown() override {
-    delete form;
-    for (zl::StringList** l : {&RunList, &RecentList}) {
-      delete *l;
-      *l = nullptr;
-    }
-    RecentBox = nullptr;
-    Docs.clear();
-    SetAppDir("");
-  }
-
   // Clicks the button or menu item as the user would reach it.
   void Click(const char* name) {
     zl::Component* c = form->FindComponent(name);
@@ -149,10 +121,10 @@ class SpecialFolders : public testing::Test {
     Pump();
   }
 
-  zltest::TempDir dir;
   zl::test::RecordingLauncher launcher;
   zl::test::ScriptedDialogs dialogs;
-  TFrmMain* form = nullptr;
+  zltest::MainWindowHarness main;
+  TFrmMain* form = main.form;
 };
 
 TEST_F(SpecialFolders, EveryEntryHandsTheShellItsFolderOrProgram) {
