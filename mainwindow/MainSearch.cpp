@@ -1,34 +1,319 @@
 // The search bar with its result list, the embedded web page and its reloads, and the widths that follow a resize.
-#include "mainwindow/MainForm.h"
+#include "mainwindow/MainSearch.h"
 
-void TFrmMain::EdtSearchChange(zl::Component* Sender) {}
-void TFrmMain::EdtSearchKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {}
+#include <windows.h>
+
+#include <cstdio>
+#include <random>
+
+#include "documents/AppParams.h"
+#include "foundations/ShellHelpers.h"
+#include "foundations/Texts.h"
+#include "mainwindow/MainForm.h"
+#include "platform/Application.h"
+#include "platform/Edit.h"
+#include "platform/ListBox.h"
+#include "platform/PageControl.h"
+#include "platform/ScrollBox.h"
+#include "platform/Seams.h"
+#include "platform/Shape.h"
+#include "platform/StringList.h"
+#include "platform/Text936.h"
+#include "platform/Timer.h"
+#include "platform/WebBrowser.h"
+
+namespace {
+
+constexpr int kWebPage = 4;  // TabSheet2, the embedded web page
+constexpr int kAltPageChance = 5;  // in 100, per reload, until the alternate page was shown
+// A public web search engine; only a control that never shows opens it.
+constexpr const char* kPublicSearchUrl = "https://duckduckgo.com/";
+
+std::function<int()>& DrawOverride() {
+  static std::function<int()> draw;
+  return draw;
+}
+
+int DrawPercent() {
+  if (const std::function<int()>& draw = DrawOverride()) return draw();
+  // Seeded from the clock on every call.
+  std::mt19937 generator(static_cast<unsigned>(GetTickCount64()));
+  return std::uniform_int_distribution<int>(0, 99)(generator);
+}
+
+std::string SearchPageUrl(const std::string& query) {
+  std::string url = MakerPageUrl("search/");
+  return url.empty() ? url : url + query;
+}
+
+// The text of the result list's current item; false when there is none.
+bool CurrentResult(zl::ListBox* list, std::string& text) {
+  if (!list) return false;
+  const int i = list->ItemIndex();
+  if (i < 0 || i >= list->Items().Count()) return false;
+  text = list->Items()[i];
+  return true;
+}
+
+}  // namespace
+
+std::string ScriptStringLiteral(std::string_view text) {
+  std::string out = "\"";
+  for (size_t i = 0; i < text.size();) {
+    const size_t n = zl::CharLen(text, i);
+    if (n == 2) {
+      out.append(text.substr(i, 2));
+      i += 2;
+      continue;
+    }
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    switch (c) {
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\'': out += "\\'"; break;
+      case '\r': out += "\\r"; break;
+      case '\n': out += "\\n"; break;
+      case '\t': out += "\\t"; break;
+      case '/': out += (i > 0 && text[i - 1] == '<') ? "\\/" : "/"; break;
+      default:
+        if (c < 0x20 || c == 0x7F) {
+          char esc[8];
+          std::snprintf(esc, sizeof esc, "\\x%02X", c);
+          out += esc;
+        } else if (zl::IsLeadByte(c)) {
+          // A lead byte without its trail byte: raw, it would take the next byte of the
+          // literal (a backslash of an escape, say) as its trail when the script is widened.
+          out += "\\uFFFD";
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+    ++i;
+  }
+  out += '"';
+  return out;
+}
+
+std::string SearchNowScript(std::string_view text) {
+  return "SearchNow(" + ScriptStringLiteral(text) + ");";
+}
+
+std::string NextSearchPageQuery(int Draw, bool& AltShown) {
+  if (Draw < 100 - kAltPageChance || AltShown) return "?w";
+  AltShown = true;
+  return "?n";
+}
+
+void SetSearchPageDraw(std::function<int()> Draw) { DrawOverride() = std::move(Draw); }
+
+// ---- The search box and its result list ---------------------------------------------------
+
+void TFrmMain::EdtSearchChange(zl::Component* Sender) {
+  try {
+    if (ResultListActive) return;
+    // Below the search box, in the window's client area.
+    LbSearchResult->SetBounds(20, ShapeSearch->Top() + ShapeSearch->Height() + 20, Width() - 40, 200);
+    FillSearchResults();
+  } catch (...) {
+  }
+}
+
+void TFrmMain::FillSearchResults() {
+  try {
+    LbSearchResult->Show();
+    LbSearchResult->Items().Clear();
+    const std::string t = zl::LowerCase(zl::Trim(EdtSearch->Text()));
+    // An empty text is found nowhere, so a blank box lists nothing.
+    for (const TMyDoc& doc : Docs) {
+      std::string path = zl::LowerCase(doc.Path);
+      if (zl::Contains(path, t) || zl::Contains(zl::LowerCase(doc.Name), t))
+        LbSearchResult->Items().Add(path);
+    }
+  } catch (...) {
+  }
+}
+
+void TFrmMain::EdtSearchKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {
+  try {
+    switch (Key) {
+      case VK_RETURN: {
+        RefreshOpenDocs();
+        std::string current;
+        if (!CurrentResult(LbSearchResult, current)) {
+          const std::string text = EdtSearch->Text();
+          if (zl::FileExists(text) || zl::DirectoryExists(text))
+            OpenLocation(text, false);
+          else
+            WebSearch();
+        }
+        LbSearchResult->Hide();
+        break;
+      }
+      case VK_ESCAPE:
+        LbSearchResult->Hide();
+        break;
+      case VK_DOWN:
+        if (!LbSearchResult->CanFocus()) break;
+        LbSearchResult->SetFocus();
+        LbSearchResult->SetItemIndex(LbSearchResult->Items().Count() > 0 ? 0 : -1);
+        ResultListActive = true;
+        break;
+    }
+  } catch (...) {
+  }
+}
+
 void TFrmMain::EdtSearchExit(zl::Component* Sender) {}
-void TFrmMain::LbSearchResultKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {}
-void TFrmMain::LbSearchResultMouseDown(zl::Component* Sender, zl::MouseButton Button, zl::ShiftState Shift, int X, int Y) {}
-void TFrmMain::BtnQXSearchClick(zl::Component* Sender) {}
-void TFrmMain::TVDocsClick(zl::Component* Sender) {}
-void TFrmMain::TVAppClick(zl::Component* Sender) {}
-void TFrmMain::TVPathClick(zl::Component* Sender) {}
-void TFrmMain::TVDocClick(zl::Component* Sender) {}
-void TFrmMain::SVIEHisClick(zl::Component* Sender) {}
-void TFrmMain::ShellTreeView1Click(zl::Component* Sender) {}
-void TFrmMain::TVIEFavClick(zl::Component* Sender) {}
-void TFrmMain::SVIEFavClick(zl::Component* Sender) {}
-void TFrmMain::SbSearchTextClick(zl::Component* Sender) {}
-void TFrmMain::TVAllDocsEnter(zl::Component* Sender) {}
-void TFrmMain::TimerCheckRadomTimer(zl::Component* Sender) {}
-void TFrmMain::WebBrowser1NavigateComplete2(zl::Component* Sender, const std::string& URL) {}
-void TFrmMain::FormResize(zl::Component* Sender) {}
-void TFrmMain::FillSearchResults() {}
-void TFrmMain::WebSearch() {}
-void TFrmMain::NavigateRandomWebPage() {}
-void TFrmMain::LbRelateKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {}
-void TFrmMain::EdtDocClick(zl::Component* Sender) {}
-void TFrmMain::LbDocsMouseDown(zl::Component* Sender, zl::MouseButton Button, zl::ShiftState Shift, int X, int Y) {}
-void TFrmMain::LbDocsExit(zl::Component* Sender) {}
-void TFrmMain::EdtDocKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {}
-void TFrmMain::BtnRegisterClick(zl::Component* Sender) {}
+
+void TFrmMain::LbSearchResultKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {
+  try {
+    ResultListActive = true;
+    std::string current;
+    const bool hasCurrent = CurrentResult(LbSearchResult, current);
+    switch (Key) {
+      case VK_RETURN:
+      case VK_SPACE:
+        if (!hasCurrent) break;
+        OpenLocation(current, false);
+        LbSearchResult->Hide();
+        ResultListActive = false;
+        break;
+      case VK_ESCAPE:
+        LbSearchResult->Hide();
+        ResultListActive = false;
+        break;
+      default:
+        // Runs before the list moves, so an arrow key copies the item it leaves.
+        if (hasCurrent) EdtSearch->SetText(current);
+    }
+  } catch (...) {
+  }
+}
+
+void TFrmMain::LbSearchResultMouseDown(zl::Component* Sender, zl::MouseButton Button, zl::ShiftState Shift,
+                                       int X, int Y) {
+  try {
+    // The list has already made the item under a left click current.
+    std::string current;
+    if (!CurrentResult(LbSearchResult, current)) return;
+    OpenLocation(current, false);
+    LbSearchResult->Hide();
+    ResultListActive = false;
+  } catch (...) {
+  }
+}
+
+void TFrmMain::BtnQXSearchClick(zl::Component* Sender) { WebSearch(); }
+
+// A click anywhere else, or the focus entering the document pages, puts the list away.
+void TFrmMain::TVDocsClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+void TFrmMain::TVAppClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+void TFrmMain::TVPathClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+void TFrmMain::TVDocClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+void TFrmMain::SVIEHisClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+void TFrmMain::ShellTreeView1Click(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+void TFrmMain::TVIEFavClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+void TFrmMain::SVIEFavClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+void TFrmMain::SbSearchTextClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+void TFrmMain::TVAllDocsEnter(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+
+// ---- The web page ------------------------------------------------------------------------
+
+void TFrmMain::WebSearch() {
+  try {
+    LbSearchResult->Hide();
+    if (TVControl->ActivePageIndex() != kWebPage) {
+      TVControl->SetActivePageIndex(kWebPage);
+      TVControlChange(TVControl);
+      // Give the page a moment to come up before its script is called.
+      for (int i = 0; i < 5; ++i) {
+        Sleep(500);
+        zl::App().ProcessMessages();
+      }
+    }
+    // No page yet, a page without the function, a script error: nothing to do.
+    WebBrowser1->ExecScript(SearchNowScript(EdtSearch->Text()), "JavaScript");
+  } catch (...) {
+  }
+}
+
+void TFrmMain::TimerCheckRadomTimer(zl::Component* Sender) { NavigateRandomWebPage(); }
+
+void TFrmMain::NavigateRandomWebPage() {
+  try {
+    const std::string url = SearchPageUrl(NextSearchPageQuery(DrawPercent(), AltPageShown));
+    if (!url.empty()) WebBrowser1->Navigate(url);
+  } catch (...) {
+  }
+}
+
+void TFrmMain::WebBrowser1NavigateComplete2(zl::Component* Sender, const std::string& URL) {
+  try {
+    TimerCheckBrowser->SetEnabled(true);
+  } catch (...) {
+  }
+}
+
+// ---- Widths that follow the window --------------------------------------------------------
+
+void TFrmMain::FormResize(zl::Component* Sender) {
+  try {
+    if (!SbSearchText || !EdtSearch || !ShapeSearch || !EdtNewFavDisplay || !EdtNewFavPath) return;
+    EdtSearch->SetWidth(SbSearchText->Width() - 108);
+    ShapeSearch->SetWidth(SbSearchText->Width() - 98);
+    EdtNewFavDisplay->SetWidth(Width() - 140);
+    EdtNewFavPath->SetWidth(EdtNewFavDisplay->Width());
+  } catch (...) {
+  }
+}
+
+// ---- Handlers of controls that never show, or that nothing binds ---------------------------
+
+void TFrmMain::LbRelateKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {
+  try {
+    if (Key != VK_RETURN) return;
+    std::string current;
+    if (CurrentResult(LbRelation, current)) CurPath = current;
+    SbRelate->Hide();
+    DocListFlag = false;
+  } catch (...) {
+  }
+}
+
+void TFrmMain::EdtDocClick(zl::Component* Sender) { DocListFlag = true; }
+
+void TFrmMain::LbDocsMouseDown(zl::Component* Sender, zl::MouseButton Button, zl::ShiftState Shift, int X,
+                               int Y) {
+  DocListFlag = true;
+}
+
+void TFrmMain::LbDocsExit(zl::Component* Sender) {
+  try {
+    LbRelation->Items().Clear();
+    SbRelate->Hide();
+  } catch (...) {
+  }
+}
+
+void TFrmMain::EdtDocKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {
+  if (Key == VK_RETURN) OpenSelectedTreeDoc();
+}
+
+void TFrmMain::BtnRegisterClick(zl::Component* Sender) {
+  const std::string url = MakerPageUrl("mail/reg/");
+  if (!url.empty()) OpenInExplorer(url);
+}
+
 void TFrmMain::BtnEmailLoginClick(zl::Component* Sender) {}
-void TFrmMain::Image2Click(zl::Component* Sender) {}
-void TFrmMain::Button1Click(zl::Component* Sender) {}
+
+void TFrmMain::Image2Click(zl::Component* Sender) {
+  const std::string url = MakerPageUrl("");
+  if (!url.empty()) OpenUrl(url);
+}
+
+void TFrmMain::Button1Click(zl::Component* Sender) {
+  try {
+    zl::GetLauncher().ShellExecute(Handle(), "open", kPublicSearchUrl, "", "", SW_SHOW);
+  } catch (...) {
+  }
+}

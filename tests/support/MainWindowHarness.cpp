@@ -1,0 +1,42 @@
+#include "support/MainWindowHarness.h"
+
+#include <windows.h>
+
+#include "documents/AppParams.h"
+#include "foundations/Texts.h"
+#include "mainwindow/AppDir.h"
+#include "platform/ListBox.h"
+#include "platform/StringList.h"
+
+namespace zltest {
+
+void PumpMessages() {
+  MSG msg;
+  for (int i = 0; i < 500 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+}
+
+MainWindowHarness::MainWindowHarness() {
+  LoadUiTexts();
+  SetAppDir(dir.Path());
+  Docs.clear();
+  form = new TFrmMain(nullptr);
+  RecentBox = new zl::ListBox(form);
+  RecentList = new zl::StringList;
+  RunList = new zl::StringList;
+}
+
+MainWindowHarness::~MainWindowHarness() {
+  delete form;  // frees RecentBox with it
+  for (zl::StringList** l : {&FavList, &RunList, &RecentList}) {
+    delete *l;
+    *l = nullptr;
+  }
+  RecentBox = nullptr;
+  Docs.clear();
+  SetAppDir("");
+}
+
+}  // namespace zltest
