@@ -233,8 +233,10 @@ TEST_F(MainWindowLayout, DockedControlsTakeTheirPlacesAtTheLayoutSizeAndFollowAR
       {"PnlHint", {10, 590, 896, 609}, {10, 471, 697, 490}},
       {"SbCenter", {10, 13, 896, 590}, {10, 13, 697, 471}},
       {"SbSearchText", {10, 13, 896, 36}, {10, 13, 697, 36}},
-      {"ShapeSearch", {19, 13, 331, 36}, {19, 13, 331, 36}},
-      {"EdtSearch", {22, 15, 256, 34}, {22, 15, 256, 34}},
+      // The window keeps the search box 98 (its frame) and 108 (the edit) pixels
+      // narrower than the search bar whenever it is resized.
+      {"ShapeSearch", {19, 13, 807, 36}, {19, 13, 608, 36}},
+      {"EdtSearch", {22, 15, 800, 34}, {22, 15, 601, 34}},
       {"Panel3", {808, 13, 896, 36}, {609, 13, 697, 36}},
       {"ProgressBar1", {10, 579, 896, 590}, {10, 460, 697, 471}},
       {"ScrollBox3", {10, 36, 896, 579}, {10, 36, 697, 460}},
