@@ -158,21 +158,6 @@ void TFrmMain::BindEvents() {
   AddMessageHandler(kTrayCallbackMessage, [this](zl::Message& m) { return WMTrayIcon(m); });
 }
 
-// Where siblings overlap, the one created later lies above. Windows adds each new child
-// window at the bottom of its siblings' z-order (the first one created ends up on top),
-// so once the windows exist they are raised one by one in creation order.
-static void StackInCreationOrder(zl::Control* c) {
-  for (zl::Control* child : c->Controls()) {
-    child->BringToFront();
-    StackInCreationOrder(child);
-  }
-}
-
-void TFrmMain::CreateWnd() {
-  zl::Form::CreateWnd();
-  StackInCreationOrder(this);
-}
-
 // Handlers that do nothing: the window's activation, two controls that never show, the
 // page-change hook, and four that no control calls.
 void TFrmMain::FormActivate(zl::Component* Sender) {}

@@ -612,9 +612,6 @@ class TFrmMain : public zl::Form {
   // Dialogs.
   void ShowAutoRunDocDialog();
 
- protected:
-  void CreateWnd() override;
-
  private:
   void BuildFromLayout();
   void BindEvents();

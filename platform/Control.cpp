@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -294,6 +295,18 @@ void Control::CreateWnd() {
                            GetModuleHandleA(nullptr), own ? this : nullptr);
   if (!h) return;
   if (!own) Attach(h, false);
+  if (parent_ && (p.Style & WS_CHILD)) {
+    // A new child window goes to the bottom of its siblings; ours lie in creation order,
+    // the later one above: just beneath the next sibling that has a window, else on top.
+    HWND above = HWND_TOP;
+    auto& v = parent_->controls_;
+    for (auto it = std::find(v.begin(), v.end(), this); it != v.end(); ++it)
+      if (*it != this && (*it)->hwnd_) {
+        above = (*it)->hwnd_;
+        break;
+      }
+    SetWindowPos(h, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
   ApplyFont();
   AfterCreateHandle();
   if (g_hintChanged) g_hintChanged(this);

@@ -31,7 +31,7 @@ void PaintBehind(Control* c, HDC dc) {
   int n = 0;
   for (HWND h = GetWindow(self, GW_HWNDNEXT); h && n < 64; h = GetWindow(h, GW_HWNDNEXT)) {
     RECT r, x;
-    if (!IsWindowVisible(h)) continue;
+    if (!(GetWindowLongA(h, GWL_STYLE) & WS_VISIBLE)) continue;
     GetWindowRect(h, &r);
     if (IntersectRect(&x, &r, &mine)) below[n++] = h;
   }
