@@ -1,0 +1,3 @@
+#include "dialogs/docdisplay.h"
+
+std::vector<TDocDisplay> DisplayList;

@@ -1,0 +1,321 @@
+// The main window's settings, history, lists and notes through their files: loaded into
+// the real window built from its layout, written back at shutdown, in a folder of the
+// test's own. Damaged, locked, read-only and oversized files among them.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "dialogs/docdisplay.h"
+#include "documents/AppParams.h"
+#include "foundations/Texts.h"
+#include "mainwindow/AppDir.h"
+#include "mainwindow/MainForm.h"
+#include "mainwindow/SettingsFile.h"
+#include "platform/CheckBox.h"
+#include "platform/IniFile.h"
+#include "platform/ListBox.h"
+#include "platform/Memo.h"
+#include "platform/Menus.h"
+#include "platform/PageControl.h"
+#include "platform/Panel.h"
+#include "platform/ScrollBar.h"
+#include "platform/StringList.h"
+#include "platform/Timer.h"
+#include "platform/TreeView.h"
+#include "support/TempDir.h"
+
+using zltest::ReadFileBytes;
+using zltest::TempDir;
+using zltest::WriteFileBytes;
+
+namespace {
+
+// Holds a file open with no sharing, so that nobody else can read it meanwhile.
+class LockedFile {
+ public:
+  explicit LockedFile(const std::string& path)
+      : h_(CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)) {}
+  ~LockedFile() { Release(); }
+  bool Locked() const { return h_ != INVALID_HANDLE_VALUE; }
+  void Release() {
+    if (Locked()) CloseHandle(h_);
+    h_ = INVALID_HANDLE_VALUE;
+  }
+
+ private:
+  HANDLE h_;
+};
+
+std::string Lines(std::initializer_list<std::string> lines) {
+  std::string s;
+  for (const std::string& l : lines) s += l + "\r\n";
+  return s;
+}
+
+class MainPersistence : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LoadUiTexts();
+    SetAppDir(dir.Path());
+    Docs.clear();
+    DisplayList.clear();
+    form = new TFrmMain(nullptr);
+    // What the window's creation makes before the settings load.
+    RecentBox = new zl::ListBox(form);
+    RecentList = new zl::StringList;
+    RunList = new zl::StringList;
+  }
+  void TearDown() override {
+    delete form;
+    for (zl::StringList** l : {&FavList, &RunList, &RecentList}) {
+      delete *l;
+      *l = nullptr;
+    }
+    RecentBox = nullptr;
+    FavPath.clear();
+    RunPath.clear();
+    RecPath.clear();
+    Docs.clear();
+    DisplayList.clear();
+    SetAppDir("");
+  }
+  // A second run: a new window over the same folder.
+  void Restart() {
+    TearDown();
+    SetUp();
+  }
+  zl::IniFile Ini() { return zl::IniFile(dir.File(SettingsFileName)); }
+
+  TempDir dir;
+  TFrmMain* form = nullptr;
+};
+
+TEST_F(MainPersistence, NoFilesGiveTheDefaultsAndShutdownWritesEveryKey) {
+  form->LoadSettings();
+  EXPECT_TRUE(form->MnShowFavEdit->Checked);
+  EXPECT_TRUE(form->PnlNewFav->Visible());
+  EXPECT_TRUE(form->CbFavEdit->Checked());
+  EXPECT_TRUE(form->CbQXRefresh->Checked());
+  EXPECT_FALSE(form->CbAutoRunDocs->Checked());
+  EXPECT_FALSE(form->CbQueryAutoRunDoc->Checked());
+  EXPECT_EQ(form->TVControl->ActivePageIndex(), 0);
+  EXPECT_EQ(form->TVAllDocs->ActivePageIndex(), 0);
+  EXPECT_EQ(form->SbCheckTime->Position(), 10);
+  EXPECT_EQ(form->TimerCheckDocs->Interval(), 10000u);
+  EXPECT_EQ(form->Width(), 620);
+  EXPECT_EQ(form->Height(), 380);
+  EXPECT_TRUE(Docs.empty());
+  EXPECT_EQ(FavPath, dir.File("fav.dat"));
+  ASSERT_NE(FavList, nullptr);
+  EXPECT_EQ(form->LastRunPath, dir.File("lr.dat"));
+  EXPECT_EQ(form->NotePath, dir.File("note.txt"));
+
+  form->SaveSettings();
+  zl::IniFile ini = Ini();
+  for (const char* key : {"RunSelectDoc", "CbRefresh", "QueryAutoRunDoc", "ActivePageIndex", "ControlIndex",
+                          "CheckDocInterval", "ShowFavEdit", "width", "height"})
+    EXPECT_TRUE(ini.ValueExists("default", key)) << key;
+  EXPECT_EQ(ini.ReadString("default", "width", ""), "620");
+  EXPECT_TRUE(zl::FileExists(dir.File("note.txt")));
+  EXPECT_EQ(ReadFileBytes(dir.File("note.txt")), "");
+}
+
+TEST_F(MainPersistence, RoundTripOfHistoryOptionsSizeAndNotes) {
+  WriteFileBytes(dir.File(SettingsFileName),
+                 Lines({"[default]", "RunSelectDoc=1", "CbRefresh=0", "QueryAutoRunDoc=1", "ActivePageIndex=3",
+                        "ControlIndex=5", "CheckDocInterval=0x25", "ShowFavEdit=0", "width=700", "height=500",
+                        "[docs]",
+                        "path0=http://www.新浪.com/新闻/1.html", "name0=新闻 头条", "date0=2023-03-04",
+                        "doctype0=1", "selected0=1",
+                        "path1=C:\\windows\\system32\\notepad.exe", "name1=记事本 - 无标题", "date1=2023-03-05",
+                        "doctype1=2",
+                        "path2=C:\\文档\\嘰\\报告.doc", "name2=C:\\文档\\嘰\\报告.doc", "date2=2023-03-06",
+                        "doctype2=3",
+                        "path3=D:\\", "name3=root", "doctype3=3",                         // a drive root
+                        "path4=http://www.新浪.com/新闻/1.html", "name4=again", "doctype4=1",  // known
+                        "path5=http://h/p", "name5=无日期", "doctype5=1",
+                        "[display]", "path0=C:\\a", "display0=甲"}));
+  WriteFileBytes(dir.File("note.txt"), Lines({"第一行笔记", "", "third = [x]"}));
+  WriteFileBytes(dir.File("lr.dat"), Lines({"C:\\windows\\notepad.exe", "file:///C:/文档"}));
+
+  form->LoadSettings();
+  EXPECT_FALSE(form->MnShowFavEdit->Checked);
+  EXPECT_FALSE(form->PnlNewFav->Visible());
+  EXPECT_FALSE(form->CbFavEdit->Checked());
+  EXPECT_TRUE(form->CbAutoRunDocs->Checked());
+  EXPECT_FALSE(form->CbQXRefresh->Checked());
+  EXPECT_TRUE(form->CbQueryAutoRunDoc->Checked());
+  EXPECT_EQ(form->TVAllDocs->ActivePageIndex(), 3);
+  EXPECT_EQ(form->TVControl->ActivePageIndex(), 5);
+  EXPECT_EQ(form->SbCheckTime->Position(), 37);
+  EXPECT_EQ(form->TimerCheckDocs->Interval(), 37000u);
+  EXPECT_EQ(form->Width(), 700);
+  EXPECT_EQ(form->Height(), 500);
+  EXPECT_EQ(form->MmNote->Lines(), (std::vector<std::string>{"第一行笔记", "", "third = [x]"}));
+  EXPECT_EQ(form->LastRunList->Lines(),
+            (std::vector<std::string>{"C:\\windows\\notepad.exe", "file:///C:/文档"}));
+  ASSERT_EQ(DisplayList.size(), 1u);
+  EXPECT_EQ(DisplayList[0].DisplayName, "甲");
+
+  ASSERT_EQ(Docs.size(), 4u);
+  EXPECT_EQ(Docs[0].Name, "新闻 头条");
+  EXPECT_EQ(Docs[0].Date, "2023-03-04");
+  EXPECT_FALSE(Docs[0].Selected);  // never read back
+  EXPECT_EQ(Docs[1].DocType, 2);
+  EXPECT_EQ(Docs[2].DocType, 3);
+  EXPECT_EQ(Docs[2].Path, "C:\\文档\\嘰\\报告.doc");
+  EXPECT_EQ(Docs[2].GroupKey, "C:\\文档");
+  EXPECT_EQ(Docs[3].Date.size(), 10u);  // filed today
+  EXPECT_EQ(form->TVApp->Items().Count(), 1);
+  EXPECT_EQ(form->TVPath->Items().Count(), 2);
+
+  // The user works on: a new page, new notes, a narrower window; then shutdown.
+  form->AddDoc("http://www.例子.cn/a", "例子", false, "");
+  form->MmNote->SetLines({"新的笔记", "line 2"});
+  form->SetWidth(650);
+  form->SaveSettings();
+
+  Restart();
+  form->LoadSettings();
+  ASSERT_EQ(Docs.size(), 5u);
+  EXPECT_EQ(Docs[0].Path, "http://www.新浪.com/新闻/1.html");
+  EXPECT_EQ(Docs[2].Path, "C:\\文档\\嘰\\报告.doc");
+  EXPECT_EQ(Docs[2].DocType, 3);
+  EXPECT_EQ(Docs[4].Path, "http://www.例子.cn/a");
+  EXPECT_EQ(Docs[4].Name, "例子");
+  EXPECT_EQ(form->Width(), 650);
+  EXPECT_EQ(form->Height(), 500);
+  EXPECT_EQ(form->SbCheckTime->Position(), 37);
+  EXPECT_EQ(form->MmNote->Lines(), (std::vector<std::string>{"新的笔记", "line 2"}));
+  EXPECT_EQ(DisplayList.size(), 1u);
+  zl::IniFile ini = Ini();
+  EXPECT_EQ(ini.ReadString("docs", "path2", ""), "C:\\文档\\嘰\\报告.doc");
+  EXPECT_FALSE(ini.ValueExists("docs", "path5"));
+}
+
+TEST_F(MainPersistence, IntervalAndSizeValuesAreKeptInRange) {
+  struct Case { const char* interval; int position; const char* width; int expectWidth; } cases[] = {
+    {"5", 10, "0", 907}, {"250", 100, "-3", 907}, {"abc", 10, "640", 640}, {"0x1E", 30, "", 620},
+  };
+  for (const Case& c : cases) {
+    std::string ini = Lines({"[default]", std::string("CheckDocInterval=") + c.interval});
+    if (*c.width) ini += std::string("width=") + c.width + "\r\n";
+    WriteFileBytes(dir.File(SettingsFileName), ini);
+    Restart();
+    form->LoadSettings();
+    SCOPED_TRACE(c.interval);
+    EXPECT_EQ(form->SbCheckTime->Position(), c.position);
+    EXPECT_EQ(form->TimerCheckDocs->Interval(), static_cast<unsigned>(c.position) * 1000);
+    EXPECT_EQ(form->Width(), c.expectWidth);
+  }
+}
+
+// Notes are the user's own text: a settings file that can't be replaced costs only the
+// settings, and a settings file that can't be read is never written over.
+TEST_F(MainPersistence, UnwritableOrUnreadableSettingsFile) {
+  const std::string file = dir.File(SettingsFileName);
+  const std::string stored = Lines({"[docs]", "path0=http://keep/me", "name0=保留", "doctype0=1"});
+
+  // Read-only file.
+  WriteFileBytes(file, stored);
+  ASSERT_TRUE(SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_READONLY));
+  form->LoadSettings();
+  form->AddDoc("http://new/page", "新", false, "");
+  form->MmNote->SetLines({"笔记一"});
+  form->SaveSettings();
+  EXPECT_EQ(ReadFileBytes(file), stored);
+  EXPECT_EQ(ReadFileBytes(dir.File("note.txt")), Lines({"笔记一"}));
+  SetFileAttributesA(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+
+  // A folder in its place.
+  ASSERT_TRUE(DeleteFileA(file.c_str()));
+  ASSERT_TRUE(CreateDirectoryA(file.c_str(), nullptr));
+  Restart();
+  form->LoadSettings();
+  form->MmNote->SetLines({"笔记二"});
+  form->SaveSettings();
+  EXPECT_TRUE(zl::DirectoryExists(file));
+  EXPECT_EQ(ReadFileBytes(dir.File("note.txt")), Lines({"笔记二"}));
+  ASSERT_TRUE(RemoveDirectoryA(file.c_str()));
+
+  // Locked while the program starts: nothing of it was loaded, so nothing is written.
+  WriteFileBytes(file, stored);
+  Restart();
+  {
+    LockedFile lock(file);
+    ASSERT_TRUE(lock.Locked());
+    form->LoadSettings();
+  }
+  EXPECT_TRUE(Docs.empty());
+  form->AddDoc("http://new/page", "新", false, "");
+  form->SaveSettings();
+  EXPECT_EQ(ReadFileBytes(file), stored);
+}
+
+// A last-run file that can't be read doesn't keep the rest from loading.
+TEST_F(MainPersistence, UnreadableLastRunFile) {
+  WriteFileBytes(dir.File(SettingsFileName),
+                 Lines({"[default]", "CheckDocInterval=44", "[docs]", "path0=http://a/b", "name0=页", "doctype0=1"}));
+  WriteFileBytes(dir.File("lr.dat"), Lines({"C:\\x.exe"}));
+  WriteFileBytes(dir.File("note.txt"), Lines({"笔记"}));
+  LockedFile lock(dir.File("lr.dat"));
+  ASSERT_TRUE(lock.Locked());
+  form->LoadSettings();
+  lock.Release();
+  EXPECT_EQ(form->LastRunList->Count(), 0);
+  EXPECT_EQ(Docs.size(), 1u);
+  EXPECT_EQ(form->SbCheckTime->Position(), 44);
+  EXPECT_EQ(form->MmNote->Lines(), std::vector<std::string>{"笔记"});
+  ASSERT_NE(FavList, nullptr);
+}
+
+TEST_F(MainPersistence, TenThousandAndOneStoredDocumentsKeepTheNewest) {
+  {
+    zl::IniFile ini = Ini();
+    std::vector<StoredDoc> docs;
+    for (int k = 0; k < 10001; ++k)
+      docs.push_back({"http://h" + std::to_string(k % 7) + "/" + std::to_string(k), "文档" + std::to_string(k),
+                      "2022-01-01", 1, false});
+    WriteStoredDocs(ini, docs);
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+  form->LoadSettings();
+  ASSERT_EQ(Docs.size(), 10000u);
+  EXPECT_EQ(Docs.front().Path, "http://h1/1");
+  EXPECT_EQ(Docs.back().Path, "http://h4/10000");
+  form->SaveSettings();
+  zl::IniFile ini = Ini();
+  EXPECT_EQ(ini.ReadString("docs", "path0", ""), "http://h1/1");
+  EXPECT_EQ(ini.ReadString("docs", "path9999", ""), "http://h4/10000");
+  EXPECT_FALSE(ini.ValueExists("docs", "path10000"));
+}
+
+// The kept lists: loaded with their boxes in step, at most 10000 entries, newest first.
+TEST_F(MainPersistence, ListFilesAndTheirLimit) {
+  struct Case { int lines; int kept; } cases[] = {{3, 3}, {10000, 10000}, {10001, 10000}};
+  for (const Case& c : cases) {
+    std::string data;
+    for (int i = 0; i < c.lines; ++i) data += "C:\\路径" + std::to_string(i) + "*|*名称" + std::to_string(i) + "\r\n";
+    for (const char* f : {"fav.dat", "run.dat", "rec.dat"}) WriteFileBytes(dir.File(f), data);
+    Restart();
+    form->LoadSettings();
+    form->LoadRunList();
+    form->LoadRecentList();
+    SCOPED_TRACE(c.lines);
+    struct List { zl::StringList* list; zl::ListBox* box; const std::string& path; const char* file; } lists[] = {
+      {FavList, form->LbMyLove, FavPath, "fav.dat"},
+      {RunList, form->LbAutoRun, RunPath, "run.dat"},
+      {RecentList, RecentBox, RecPath, "rec.dat"},
+    };
+    for (const List& l : lists) {
+      ASSERT_NE(l.list, nullptr) << l.file;
+      EXPECT_EQ(l.path, dir.File(l.file));
+      ASSERT_EQ(l.list->Count(), c.kept) << l.file;
+      ASSERT_EQ(l.box->Items().Count(), c.kept) << l.file;
+      EXPECT_EQ((*l.list)[0], "C:\\路径0*|*名称0");
+      EXPECT_EQ(l.box->Items()[c.kept - 1], "名称" + std::to_string(c.kept - 1));
+    }
+  }
+}
+
+}  // namespace
