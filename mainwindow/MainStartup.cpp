@@ -1,11 +1,247 @@
-// Start-up and shutdown of the main window: creation, first show, the first-run load, closing, exit and the final save.
-#include "mainwindow/MainForm.h"
+// Start-up and shutdown of the main window: creation, first show, the first-run load,
+// closing, exit and the final save.
+#include <windows.h>
+#include <shellapi.h>
 
-void TFrmMain::FormCreate(zl::Component* Sender) {}
-void TFrmMain::FormShow(zl::Component* Sender) {}
-void TFrmMain::FormCloseQuery(zl::Component* Sender, bool& CanClose) {}
-void TFrmMain::FormDestroy(zl::Component* Sender) {}
-void TFrmMain::TimerFirstRunTimer(zl::Component* Sender) {}
-void TFrmMain::MnQXExitClick(zl::Component* Sender) {}
+#include <iterator>
+
+#include "documents/AppParams.h"
+#include "foundations/DropFilesTarget.h"
+#include "foundations/ShellHelpers.h"
+#include "foundations/Texts.h"
+#include "mainwindow/MainForm.h"
+#include "platform/Application.h"
+#include "platform/CommonControls.h"
+#include "platform/IniFile.h"
+#include "platform/ListBox.h"
+#include "platform/Menus.h"
+#include "platform/Picture.h"
+#include "platform/RadioGroup.h"
+#include "platform/Seams.h"
+#include "platform/StringList.h"
+#include "platform/Text936.h"
+#include "platform/Timer.h"
+#include "platform/TreeView.h"
+#include "platform/WebBrowser.h"
+
+namespace {
+
+// The controls and menu items that take the main window's captions from the text
+// table, in the table's order (the three radio items stand as "#0".."#2").
+const char* const kCaptionTargets[] = {
+    "CbFavEdit", "GbQXFavEdit", "LblQXFavName", "LblQXFavPath", "GbQXFavList", "CbQXOnTop",
+    "MnQXAutoRun", "GBQXNavSet", "CbQXRefresh", "LbQXCheckTime", "GbQXAutoRundDoc",
+    "CbQueryAutoRunDoc", "CbAutoRunDocs", "RgAutorOpenType", "#0", "#1", "#2", "MyMyLove",
+    "MnAddToRunList", "MnExpandAll", "MnOpenDIr", "MnRefresh", "MnDeleteAllDocs",
+    "MnDeleteSelected", "MnOpenMyFavDoc", "MyDeleteFav", "MnQXAddToRun",
+    "MnQXDeleteNotExistsDoc", "MnNewToFav", "MnUpdateFav", "MnShowFavEdit", "MnOpenLumvo",
+    "MnQXWeb", "MnQXDir", "MnSoftware", "MnDayCalify", "MnToday", "MnYesday", "MnPre3days",
+    "MnPreWeek", "MnQXAll", "PmAutoRun", "MnSystemUse", "MnMyComputer", "MnQXMyDoc", "MnMyDesk",
+    "MnQXControl", "MnQXRecycle", "MnQXTask", "MnQXRecent", "MnQXRun", "PmRecent", "PmMyDocs",
+    "MnQXExit"};
+static_assert(std::size(kCaptionTargets) == UiTextCount - FirstMainWindowCaption);
+
+const char* const kGlyphButtons[] = {"BtnQXStart",    "BtnQXPCStart", "BtnQXSearch",
+                                     "BtnQXAddToFav", "BtnQXUpdateFav", "BtnQXDeleteAllDocs",
+                                     "BtnHelp",       "BtnAbout",     "BtnQXAutoRunSet"};
+
+const UINT kTaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
+
+// The list files and the settings, as the window's closing writes them. Each file
+// stands on its own: one that can't be written leaves the others to be saved, and a
+// list that was never loaded (its path is still empty) is left alone, so it can't
+// overwrite what is stored.
+void SaveEverything(TFrmMain& f) {
+  if (!FavList) return;  // the settings were never loaded: keep every file as it is
+  auto save = [](zl::StringList* list, const std::string& path) {
+    try {
+      if (list && !path.empty()) list->SaveToFile(path);
+    } catch (...) {
+    }
+  };
+  save(FavList, FavPath);
+  save(RecentList, RecPath);
+  save(RunList, RunPath);
+  save(f.LastRunList, f.LastRunPath);
+  try {
+    f.SaveSettings();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+void TFrmMain::FormCreate(zl::Component* Sender) {
+  try {
+    // Our windows paint without flicker as they are, so there is no double buffering
+    // to switch on.
+    LoadUiTexts();
+    ApplyTextsAndImages();
+
+    RecentBox = new zl::ListBox(this);
+    RecentBox->Name = "RecentBox";
+    RecentBox->SetVisible(false);
+    RecentBox->SetAlign(zl::Align::Client);
+    RecentBox->SetParent(this);
+
+    RunList = new zl::StringList();
+    RecentList = new zl::StringList();
+
+    LoadSettings();
+
+    ToolButtonsBmp = new zl::Bitmap();
+    LoadJpegResource(*ToolButtonsBmp, "toolbuttons", "jpg");
+    MonitorBtnBmp = new zl::Bitmap();
+    LoadJpegResource(*MonitorBtnBmp, "monitorbtn", "jpg");
+
+    DropTarget = new zl::DropFilesTarget(this);
+    DropTarget->OnDropFiles = [this](zl::Component* s, const zl::DropFilesInfo& info) { FavDropFiles(s, info); };
+    DropTarget->SetTargetControl(LbMyLove);
+
+    TrayIconData = NOTIFYICONDATAA{};
+    TrayIconData.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    TrayIconData.hWnd = Handle();
+    TrayIconData.uID = 0;
+    TrayIconData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+    TrayIconData.uCallbackMessage = WM_USER + 1;
+    TrayIconData.hIcon = LoadIconA(GetModuleHandleA(nullptr), "MAINICON");
+    std::string tip = zl::CutAt(zl::App().Title(), sizeof(TrayIconData.szTip) - 1);
+    lstrcpynA(TrayIconData.szTip, tip.c_str(), sizeof(TrayIconData.szTip));
+    Shell_NotifyIconA(NIM_ADD, &TrayIconData);
+    // Without a taskbar button the tray icon is the only way back to the window, so it
+    // comes back when the taskbar is re-created (Explorer restarted).
+    AddMessageHandler(kTaskbarCreated, [this](zl::Message&) {
+      Shell_NotifyIconA(NIM_ADD, &TrayIconData);
+      return false;
+    });
+    // Log-off and shutdown end the program without closing its window: capture what is
+    // open while it still is, and save as a close would.
+    AddMessageHandler(WM_QUERYENDSESSION, [this](zl::Message& m) {
+      try {
+        CaptureLastRun();
+      } catch (...) {
+      }
+      m.Result = TRUE;
+      return true;
+    });
+    AddMessageHandler(WM_ENDSESSION, [this](zl::Message& m) {
+      if (m.WParam) SaveEverything(*this);
+      m.Result = 0;
+      return true;
+    });
+
+    int left = GetSystemMetrics(SM_CXSCREEN) - Width() - 30;
+    int top = GetSystemMetrics(SM_CYSCREEN) - Height() - 40;
+    SetBounds(left < 0 ? 0 : left, top < 0 ? 0 : top, Width(), Height());
+
+    if (HWND tray = FindWindowA("Shell_TrayWnd", nullptr)) ShowWindow(tray, SW_SHOWNA);
+
+    HWND app = zl::App().Handle();
+    ShowWindow(app, SW_HIDE);
+    SetWindowLongA(app, GWL_EXSTYLE, GetWindowLongA(app, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
+    ShowWindow(app, SW_SHOW);
+  } catch (...) {
+  }
+  TimerFirstRun->SetEnabled(true);
+}
+
+void TFrmMain::ApplyTextsAndImages() {
+  try {
+    SetCaption(ProductName + " 2.5");
+    for (int i = FirstMainWindowCaption; i < UiTextCount; ++i) {
+      const std::string& text = *UiTextTable[i];
+      const char* target = kCaptionTargets[i - FirstMainWindowCaption];
+      if (target[0] == '#') {
+        RgAutorOpenType->SetItem(target[1] - '0', text);
+      } else if (auto* item = dynamic_cast<zl::MenuItem*>(FindComponent(target))) {
+        item->SetCaption(text);
+      } else if (auto* ctl = dynamic_cast<zl::Control*>(FindComponent(target))) {
+        ctl->SetCaption(text);
+      }
+    }
+    for (const char* name : kGlyphButtons) {
+      if (auto* b = dynamic_cast<zl::SpeedButton*>(FindComponent(name))) {
+        zl::Bitmap glyph;
+        LoadBitmapResource(glyph, name, "bmp");
+        if (!glyph.Empty()) b->SetGlyph(std::move(glyph));
+      } else if (auto* p = dynamic_cast<zl::Button*>(FindComponent(name))) {
+        zl::Bitmap glyph;
+        LoadBitmapResource(glyph, name, "bmp");
+        if (!glyph.Empty()) p->SetGlyph(std::move(glyph));
+      }
+    }
+    zl::Bitmap picture;
+    LoadJpegResource(picture, "ImgQXPCControl", "jpg");
+    if (!picture.Empty()) ImgQXPCControl->SetPicture(std::move(picture));
+  } catch (...) {
+  }
+}
+
+void TFrmMain::FormShow(zl::Component* Sender) { TVDocs->HandleNeeded(); }
+
+void TFrmMain::TimerFirstRunTimer(zl::Component* Sender) {
+  try {
+    auto step = [this] {
+      ProgressBar1->StepIt();
+      zl::App().ProcessMessages();
+      Sleep(5);
+    };
+    ProgressBar1->SetVisible(true);
+    TimerFirstRun->SetEnabled(false);
+    RefreshOpenDocs();
+    step();
+    LoadRunList();
+    step();
+    LoadRecentList();
+    step();
+    step();
+    ProgressBar1->SetPosition(0);
+    ProgressBar1->SetVisible(false);
+    // The maker's search page; with no web host configured the page stays blank.
+    std::string url = MakerPageUrl("search/");
+    if (!url.empty()) WebBrowser1->Navigate(url + "?f");
+  } catch (...) {
+  }
+}
+
+void TFrmMain::FormCloseQuery(zl::Component* Sender, bool& CanClose) {
+  try {
+    CaptureLastRun();
+  } catch (...) {
+  }
+  CanClose = true;
+}
+
+void TFrmMain::MnQXExitClick(zl::Component* Sender) {
+  if (zl::GetDialogs().MessageBox(Handle(), MsgConfirmExit, NoticeCaption, MB_YESNO) == IDYES)
+    zl::App().Terminate();
+}
+
+void TFrmMain::FormDestroy(zl::Component* Sender) {
+  SaveEverything(*this);
+  try {
+    Shell_NotifyIconA(NIM_DELETE, &TrayIconData);
+    delete IniFile;
+    IniFile = nullptr;
+    delete ToolButtonsBmp;
+    ToolButtonsBmp = nullptr;
+    delete MonitorBtnBmp;
+    MonitorBtnBmp = nullptr;
+    delete FavList;
+    FavList = nullptr;
+    delete LastRunList;
+    LastRunList = nullptr;
+    delete RecentList;
+    RecentList = nullptr;
+    delete RunList;
+    RunList = nullptr;
+    delete ShellWinList;
+    ShellWinList = nullptr;
+  } catch (...) {
+  }
+  FreeParamLists();
+}
+
+// The exception event is assigned, so whatever escapes a handler ends here, dropped:
+// no box, no log.
 void TFrmMain::ApplicationEvents1Exception(zl::Component* Sender, const std::exception* E) {}
-void TFrmMain::ApplyTextsAndImages() {}
