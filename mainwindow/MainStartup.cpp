@@ -11,7 +11,10 @@
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
 #include "platform/Application.h"
-#include "platform/CommonControls.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/ProgressBar.h"
+#include "platform/SpeedButton.h"
 #include "platform/IniFile.h"
 #include "platform/ListBox.h"
 #include "platform/Menus.h"
@@ -94,8 +97,8 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
     MonitorBtnBmp = new zl::Bitmap();
     LoadJpegResource(*MonitorBtnBmp, "monitorbtn", "jpg");
 
-    DropTarget = new zl::DropFilesTarget(this);
-    DropTarget->OnDropFiles = [this](zl::Component* s, const zl::DropFilesInfo& info) { FavDropFiles(s, info); };
+    DropTarget = new TDropFilesTarget(this);
+    DropTarget->OnDropFiles = [this](zl::Component* s, TDropFilesInfo& info) { FavDropFiles(s, info); };
     DropTarget->SetTargetControl(LbMyLove);
 
     TrayIconData = NOTIFYICONDATAA{};
@@ -152,9 +155,13 @@ void TFrmMain::ApplyTextsAndImages() {
       const std::string& text = *UiTextTable[i];
       const char* target = kCaptionTargets[i - FirstMainWindowCaption];
       if (target[0] == '#') {
-        RgAutorOpenType->SetItem(target[1] - '0', text);
+        std::vector<std::string> items = RgAutorOpenType->Items();
+        size_t k = static_cast<size_t>(target[1] - '0');
+        if (items.size() <= k) items.resize(k + 1);
+        items[k] = text;
+        RgAutorOpenType->SetItems(items);
       } else if (auto* item = dynamic_cast<zl::MenuItem*>(FindComponent(target))) {
-        item->SetCaption(text);
+        item->Caption = text;
       } else if (auto* ctl = dynamic_cast<zl::Control*>(FindComponent(target))) {
         ctl->SetCaption(text);
       }
