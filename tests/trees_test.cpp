@@ -740,31 +740,40 @@ TEST_F(Trees, TabRowsShowTheirPictures) {
     }
   }
 
+  // For a person to look at: the window as the screen shows it, on the documents page
+  // and on the settings page.
   const char* shots = std::getenv("ZL_SHOT_DIR");
   if (!shots) return;
   for (int page : {0, 3}) {
     form->TVControl->SetActivePageIndex(page);
     form->TVAllDocs->SetActivePageIndex(0);
-    Pump();
-    zltest::Capture shot(form);
-    const int w = shot.Width(), h = shot.Height(), stride = (w * 3 + 3) & ~3;
-    std::vector<char> bits(static_cast<size_t>(stride) * h);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        COLORREF c = shot.At(x, h - 1 - y);
-        char* p = &bits[static_cast<size_t>(y) * stride + x * 3];
-        p[0] = static_cast<char>(GetBValue(c));
-        p[1] = static_cast<char>(GetGValue(c));
-        p[2] = static_cast<char>(GetRValue(c));
-      }
-    BITMAPINFOHEADER bi{sizeof bi, w, h, 1, 24, BI_RGB};
-    BITMAPFILEHEADER fh{0x4D42, static_cast<DWORD>(sizeof fh + sizeof bi + bits.size()), 0, 0,
+    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    for (int i = 0; i < 10; ++i) {
+      Pump();
+      Sleep(20);
+    }
+    RECT r;
+    GetWindowRect(form->Handle(), &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    BITMAPINFOHEADER bi{sizeof bi, w, h, 1, 32, BI_RGB};
+    std::vector<DWORD> px(static_cast<size_t>(w) * h);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+    HGDIOBJ old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
+    SelectObject(mem, old);
+    GetDIBits(mem, bmp, 0, h, px.data(), reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    BITMAPFILEHEADER fh{0x4D42, static_cast<DWORD>(sizeof fh + sizeof bi + px.size() * 4), 0, 0,
                         static_cast<DWORD>(sizeof fh + sizeof bi)};
-    std::string path = std::string(shots) + "/trees_page" + std::to_string(page) + ".bmp";
+    const std::string path = std::string(shots) + "/trees_page" + std::to_string(page) + ".bmp";
     if (FILE* out = std::fopen(path.c_str(), "wb")) {
       std::fwrite(&fh, sizeof fh, 1, out);
       std::fwrite(&bi, sizeof bi, 1, out);
-      std::fwrite(bits.data(), 1, bits.size(), out);
+      std::fwrite(px.data(), 4, px.size(), out);
       std::fclose(out);
     }
   }
