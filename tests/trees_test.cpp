@@ -8,7 +8,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -34,6 +33,7 @@
 #include "platform/TreeView.h"
 #include "support/FakeShellWindows.h"
 #include "support/Fakes.h"
+#include "support/ScreenShot.h"
 #include "support/TempDir.h"
 #include "support/WindowCapture.h"
 
@@ -43,13 +43,7 @@ using zltest::WriteFileBytes;
 
 namespace {
 
-void Pump() {
-  MSG msg;
-  for (int i = 0; i < 500 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
+void Pump() { zltest::PumpMessages(); }
 
 std::string SystemFolder() {
   char dir[MAX_PATH] = {};
@@ -752,30 +746,8 @@ TEST_F(Trees, TabRowsShowTheirPictures) {
       Pump();
       Sleep(20);
     }
-    RECT r;
-    GetWindowRect(form->Handle(), &r);
-    const int w = r.right - r.left, h = r.bottom - r.top;
-    BITMAPINFOHEADER bi{sizeof bi, w, h, 1, 32, BI_RGB};
-    std::vector<DWORD> px(static_cast<size_t>(w) * h);
-    HDC screen = GetDC(nullptr);
-    HDC mem = CreateCompatibleDC(screen);
-    HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-    HGDIOBJ old = SelectObject(mem, bmp);
-    BitBlt(mem, 0, 0, w, h, screen, r.left, r.top, SRCCOPY);
-    SelectObject(mem, old);
-    GetDIBits(mem, bmp, 0, h, px.data(), reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
-    DeleteObject(bmp);
-    DeleteDC(mem);
-    ReleaseDC(nullptr, screen);
-    BITMAPFILEHEADER fh{0x4D42, static_cast<DWORD>(sizeof fh + sizeof bi + px.size() * 4), 0, 0,
-                        static_cast<DWORD>(sizeof fh + sizeof bi)};
     const std::string path = std::string(shots) + "/trees_page" + std::to_string(page) + ".bmp";
-    if (FILE* out = std::fopen(path.c_str(), "wb")) {
-      std::fwrite(&fh, sizeof fh, 1, out);
-      std::fwrite(&bi, sizeof bi, 1, out);
-      std::fwrite(px.data(), 4, px.size(), out);
-      std::fclose(out);
-    }
+    EXPECT_TRUE(zltest::SaveScreenOfWindow(form->Handle(), path)) << path;
   }
 }
 
