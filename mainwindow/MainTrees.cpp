@@ -115,6 +115,8 @@ void TFrmMain::DocTreeKeyDown(zl::Component* Sender, WORD Key) {
           if (!under && std::find(tops.begin(), tops.end(), n) == tops.end()) tops.push_back(n);
         }
         for (zl::TreeNode* n : tops) {
+          // HintNode is known by its address only, and a node made later may get the
+          // address of one deleted here: forget it with its node.
           if (InSubtree(HintNode, n)) HintNode = nullptr;
           n->Delete();
         }
@@ -185,7 +187,7 @@ void ForgetHistory(TFrmMain& f, bool clearRecent) {
   f.TimerCheckDocs->SetEnabled(false);
   try {
     for (zl::TreeView* tree : {f.TVDocs, f.TVApp, f.TVPath, f.TVDoc}) tree->Items().Clear();
-    f.HintNode = nullptr;
+    f.HintNode = nullptr;  // its node is gone (see the Delete key)
     if (clearRecent) {
       if (RecentBox) RecentBox->Items().Clear();
       if (RecentList) RecentList->Clear();
@@ -211,7 +213,7 @@ void TFrmMain::DeleteSelectDocs(int Index) {
 
     TimerCheckDocs->SetEnabled(false);
     for (zl::TreeView* tree : {TVDocs, TVApp, TVPath, TVDoc}) tree->Items().Clear();
-    HintNode = nullptr;
+    HintNode = nullptr;  // its node is gone (see the Delete key)
     Docs.clear();
     EraseStoredHistory(IniFile);
 
