@@ -30,8 +30,6 @@ namespace {
 
 constexpr const char* kDocsSection = "docs";
 // Asked before the whole history goes: nothing brings it back.
-constexpr const char* kConfirmDeleteAllDocs = "要删除所有历史文档吗?";
-
 // The index in Docs of the node's document, or -1. A node whose payload is missing or
 // names no entry of the history (a stale or foreign node) has no document.
 int NodeDocIndex(const zl::TreeNode* node) {
@@ -308,10 +306,8 @@ void TFrmMain::MnExpandAllClick(zl::Component* Sender) {
 
 void TFrmMain::MnRefreshClick(zl::Component* Sender) { RefreshOpenDocs(); }
 
-void TFrmMain::BtnQXDeleteAllDocsClick(zl::Component* Sender) {
-  if (zl::GetDialogs().MessageBox(Handle(), kConfirmDeleteAllDocs, NoticeCaption, MB_YESNO) != IDYES) return;
-  DeleteAllDocs();
-}
+// The button and the menu item say what they do; the history goes without a question.
+void TFrmMain::BtnQXDeleteAllDocsClick(zl::Component* Sender) { DeleteAllDocs(); }
 
 void TFrmMain::MnDeleteSelectedClick(zl::Component* Sender) { DeleteSelectedTreeDoc(); }
 

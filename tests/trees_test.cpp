@@ -540,19 +540,14 @@ TEST_F(Trees, RemovalLeavesAnUnreadSettingsFileAlone) {
   EXPECT_EQ(ReadFileBytes(file), kept);
 }
 
-TEST_F(Trees, DeleteAllAsksFirst) {
-  struct Case { const char* trigger; int answer; } cases[] = {
-      {"menu", IDNO}, {"menu", IDYES}, {"button", IDNO}, {"button", IDYES},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.trigger) + (c.answer == IDYES ? " yes" : " no"));
+TEST_F(Trees, DeleteAllFromTheMenuOrTheButton) {
+  for (const char* trigger : {"menu", "button"}) {
+    SCOPED_TRACE(trigger);
     Start(stored);
     ASSERT_GT(RecentList->Count(), 0);
-    const std::string trees = DumpAll();
-    const int recent = RecentList->Count();
     form->TimerCheckDocs->SetEnabled(false);
-    zl::test::ScriptedDialogs dialogs({c.answer});
-    if (std::string(c.trigger) == "menu") {
+    zl::test::ScriptedDialogs dialogs;  // nothing is asked
+    if (std::string(trigger) == "menu") {
       form->MnDeleteAllDocs->Click();
     } else {
       ShowDocPage(0);
@@ -562,26 +557,13 @@ TEST_F(Trees, DeleteAllAsksFirst) {
       GetClientRect(form->BtnQXDeleteAllDocs->Handle(), &r);
       LeftClick(form->BtnQXDeleteAllDocs, POINT{r.right / 2, r.bottom / 2});
     }
-    ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].kind, "MessageBox");
-    EXPECT_EQ(dialogs.shown[0].text, "要删除所有历史文档吗?");
-    EXPECT_EQ(dialogs.shown[0].caption, NoticeCaption);
-    EXPECT_EQ(dialogs.shown[0].flags, static_cast<unsigned>(MB_YESNO));
-    EXPECT_EQ(dialogs.shown[0].owner, form->Handle());
-    if (c.answer == IDYES) {
-      EXPECT_TRUE(Docs.empty());
-      EXPECT_EQ(DumpAll(), " /  /  / ");
-      EXPECT_EQ(RecentList->Count(), 0);
-      EXPECT_EQ(RecentBox->Items().Count(), 0);
-      EXPECT_FALSE(DiskSettings().SectionExists("docs"));
-      EXPECT_TRUE(form->TimerCheckDocs->Enabled());  // on, though the refresh option is off
-    } else {
-      EXPECT_EQ(Docs.size(), 6u);
-      EXPECT_EQ(DumpAll(), trees);
-      EXPECT_EQ(RecentList->Count(), recent);
-      EXPECT_TRUE(DiskSettings().SectionExists("docs"));
-      EXPECT_FALSE(form->TimerCheckDocs->Enabled());
-    }
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(Docs.empty());
+    EXPECT_EQ(DumpAll(), " /  /  / ");
+    EXPECT_EQ(RecentList->Count(), 0);
+    EXPECT_EQ(RecentBox->Items().Count(), 0);
+    EXPECT_FALSE(DiskSettings().SectionExists("docs"));
+    EXPECT_TRUE(form->TimerCheckDocs->Enabled());  // on, though the refresh option is off
     // The favourites are never touched.
     ASSERT_NE(FavList, nullptr);
     EXPECT_EQ(FavList->Lines(), std::vector<std::string>{"C:\\fav.txt*|*收藏一"});
