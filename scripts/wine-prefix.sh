@@ -6,4 +6,10 @@ export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mshtml=d;winemenubuil
 wineboot -i >/dev/null 2>&1 || true
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+# Windows' 宋体 (SimSun) is not here: stand the monospaced face of WenQuanYi Micro Hei in for it, so
+# text has the metrics the layout was drawn for (half-width blanks of 8 px at 16 px).
+fs='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
+for name in 宋体 SimSun 新宋体 NSimSun; do
+  wine reg add "$fs" /v "$name" /d "WenQuanYi Micro Hei Mono" /f >/dev/null 2>&1
+done
 wineserver -w
