@@ -46,9 +46,10 @@ struct PollTimes {
 };
 
 PollTimes MeasurePoll(const bench::Folder& dir, BenchShellWindows& shell, int count, int runs) {
-  bench::WriteStoredHistory(dir, count);
   PollTimes best{1e300, 1e300};
   for (int i = 0; i < runs; ++i) {
+    // Afresh for every run: closing the window stores what the polls filed.
+    bench::WriteStoredHistory(dir, count);
     shell.windows.clear();
     TFrmMain* f = bench::StartMainWindow();
     shell.windows = OpenWindows(count);

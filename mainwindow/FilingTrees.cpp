@@ -1,5 +1,7 @@
 #include "mainwindow/FilingTrees.h"
 
+#include <unordered_set>
+
 #include "documents/AppParams.h"
 #include "documents/Filing.h"
 #include "foundations/NodeData.h"
@@ -11,11 +13,33 @@
 
 namespace {
 
-bool InHistory(const std::string& canonical) {
-  for (const TMyDoc& d : Docs)
-    if (zl::Trim(d.Path) == canonical) return true;
-  return false;
+// The trimmed locations and group keys of Docs, so that a filing need not scan the whole
+// history twice. Docs only grows, or is emptied at once: the index takes in the entries
+// appended since it last looked, and starts again when the history is shorter than it
+// was or its last entry is no longer the one it took in.
+struct HistoryIndex {
+  size_t synced = 0;
+  std::string lastPath;  // the trimmed location of entry synced - 1
+  std::unordered_set<std::string> paths, groups;
+};
+
+HistoryIndex& History() {
+  static HistoryIndex index;
+  return index;
 }
+
+HistoryIndex& SyncedHistory() {
+  HistoryIndex& h = History();
+  if (h.synced > Docs.size() || (h.synced > 0 && zl::Trim(Docs[h.synced - 1].Path) != h.lastPath)) h = HistoryIndex{};
+  for (; h.synced < Docs.size(); ++h.synced) {
+    h.paths.insert(zl::Trim(Docs[h.synced].Path));
+    h.groups.insert(zl::Trim(Docs[h.synced].GroupKey));
+  }
+  if (h.synced > 0) h.lastPath = zl::Trim(Docs[h.synced - 1].Path);
+  return h;
+}
+
+bool InHistory(const std::string& canonical) { return SyncedHistory().paths.count(canonical) != 0; }
 
 zl::TreeNode* AddDocNode(zl::TreeView* tree, zl::TreeNode* parent, const std::string& text, int image, int index,
                          bool first) {
@@ -23,6 +47,7 @@ zl::TreeNode* AddDocNode(zl::TreeView* tree, zl::TreeNode* parent, const std::st
   node->SetImageIndex(image);
   node->SetSelectedIndex(image);
   node->Data = NewNodeData(index);
+  NoteNodeAdded(node);
   return node;
 }
 
@@ -33,11 +58,11 @@ bool IsKnownLocation(const std::string& location) {
   return IsDriveRoot(location) || IsDriveRoot(canonical) || InHistory(canonical);
 }
 
-bool GroupInHistory(const std::string& key) {
-  const std::string k = zl::Trim(key);
-  for (const TMyDoc& d : Docs)
-    if (zl::Trim(d.GroupKey) == k) return true;
-  return false;
+bool GroupInHistory(const std::string& key) { return SyncedHistory().groups.count(zl::Trim(key)) != 0; }
+
+void DropFilingIndexes() {
+  History() = HistoryIndex{};
+  DropNodeTextIndex(nullptr);
 }
 
 void FileDocument(const DocTrees& trees, const FilingHooks& hooks, const std::string& url, const std::string& title,
@@ -73,9 +98,9 @@ void FileDocument(const DocTrees& trees, const FilingHooks& hooks, const std::st
     kindGroup = AddDocNode(kindTree, nullptr, caption, image, n, true);
     allGroup = AddDocNode(trees.All, nullptr, caption, image, n, true);
   } else {
-    allGroup = FindNodeByText(*trees.All, plan.GroupKey, true);
-    zl::TreeNode* webGroup = FindNodeByText(*trees.WebPages, plan.GroupKey, true);
-    zl::TreeNode* pathGroup = FindNodeByText(*trees.Folders, plan.GroupKey, true);
+    allGroup = FindNodeByTextIndexed(*trees.All, plan.GroupKey, true);
+    zl::TreeNode* webGroup = FindNodeByTextIndexed(*trees.WebPages, plan.GroupKey, true);
+    zl::TreeNode* pathGroup = FindNodeByTextIndexed(*trees.Folders, plan.GroupKey, true);
     kindGroup = plan.DocType == dkWebPage ? webGroup : pathGroup;
   }
 

@@ -36,6 +36,11 @@ void FileDocument(const DocTrees& Trees, const FilingHooks& Hooks, const std::st
 bool IsKnownLocation(const std::string& Location);
 bool GroupInHistory(const std::string& Key);
 
+// The filing keeps indexes of the history's locations and group keys and of the trees'
+// node texts; what it files itself keeps them in step. Whatever else deletes tree nodes,
+// clears a tree or empties or rebuilds Docs calls this afterwards.
+void DropFilingIndexes();
+
 // The image of a program with no icon of its own to fetch: 1 when its file is missing,
 // the special windows' pictures by title; -1 when its own icon is wanted.
 int FixedProgramImage(const std::string& Path, const std::string& Title);

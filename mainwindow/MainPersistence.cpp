@@ -3,6 +3,7 @@
 #include "foundations/Autostart.h"
 #include "foundations/Texts.h"
 #include "mainwindow/AppDir.h"
+#include "mainwindow/FilingTrees.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SettingsFile.h"
 #include "platform/CheckBox.h"
@@ -61,6 +62,7 @@ void TFrmMain::LoadSettings() {
     CbFavEdit->SetChecked(MnShowFavEdit->Checked);
 
     for (zl::TreeView* tree : {TVDocs, TVApp, TVPath, TVDoc}) tree->Items().Clear();
+    DropFilingIndexes();
 
     LoadCount = 0;
     for (const StoredDoc& d : ReadStoredDocs(*IniFile)) {
