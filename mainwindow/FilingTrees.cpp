@@ -125,10 +125,59 @@ int FixedProgramImage(const std::string& path, const std::string& title) {
   return -1;
 }
 
+namespace {
+RecentListBatch* activeBatch = nullptr;
+}
+
+RecentListBatch::RecentListBatch() : list_(RecentList), box_(RecentBox) {
+  startedEmpty_ = list_ && box_ && list_->Count() == 0 && box_->Items().Count() == 0;
+  if (list_)
+    for (const std::string& line : list_->Lines()) {
+      // IsInRecentList's reading of a line: the path part ends at the first "*|*".
+      const size_t sep = line.find(ListSeparator);
+      if (sep != std::string::npos) paths_.insert(line.substr(0, sep));
+    }
+  if (!activeBatch) activeBatch = this;
+}
+
+RecentListBatch::~RecentListBatch() {
+  if (activeBatch == this) activeBatch = nullptr;
+  try {
+    Flush();
+  } catch (...) {
+    // As a failing AddMyRecent: the filing keeps what it did.
+  }
+}
+
+bool RecentListBatch::Take(const std::string& path, const std::string& name) {
+  if (!list_ || !box_ || RecentList != list_ || RecentBox != box_) return false;
+  if (paths_.insert(path).second) added_.emplace_back(path + ListSeparator + name, name);
+  return true;
+}
+
+void RecentListBatch::Flush() {
+  if (added_.empty() || RecentList != list_ || RecentBox != box_) return;
+  if (startedEmpty_) {
+    // Each entry went on top: the newest comes first.
+    list_->Lines().reserve(added_.size());
+    for (auto it = added_.rbegin(); it != added_.rend(); ++it) {
+      list_->Add(it->first);
+      box_->Items().Add(it->second);
+    }
+  } else {
+    for (const auto& [line, name] : added_) {
+      list_->Insert(0, line);
+      box_->Items().Insert(0, name);
+    }
+  }
+  added_.clear();
+}
+
 void AddRecentEntry(const std::string& path, const std::string& name) {
   // A line break in either would split the line in "rec.dat".
   const std::string p = RecentListText(zl::Blank(path));
   const std::string n = RecentListText(zl::Blank(name));
+  if (activeBatch && activeBatch->Take(p, n)) return;
   if (IsInRecentList(p)) return;
   RecentList->Insert(0, p + "*|*" + n);
   RecentBox->Items().Insert(0, n);

@@ -12,6 +12,8 @@
 #include "foundations/NodeData.h"
 #include "mainwindow/FilingTrees.h"
 #include "platform/Form.h"
+#include "platform/ListBox.h"
+#include "platform/StringList.h"
 #include "platform/Text936.h"
 #include "platform/TreeView.h"
 
@@ -160,6 +162,54 @@ TEST(FilingIndex, HistoryIndexAnswersAsAScanOfDocs) {
     for (const std::string& l : s.unknown) EXPECT_FALSE(IsKnownLocation(l)) << l;
     for (const std::string& k : s.groups) EXPECT_TRUE(GroupInHistory(k)) << k;
     for (const std::string& k : s.noGroups) EXPECT_FALSE(GroupInHistory(k)) << k;
+  }
+  Docs.clear();
+}
+
+TEST(FilingIndex, RecentListBatchLeavesTheListAsOneByOneFilings) {
+  // The same filings, one by one and in a batch, from an empty recent list and from one
+  // that already holds some of their paths.
+  const std::vector<std::pair<std::string, std::string>> filings = {
+    {"http://a.com/1", "一"},          {"file:///D:/Music/Rock", "x"}, {"http://a.com/1", "again"},
+    {"C:\\App\\app.exe", "程序"},      {"http://b.com/", "B"},         {"file:///D:/Music/Rock", "dup"},
+    {"https://a.com/s", "安全"},       {"http://a.com/2", "二"},
+  };
+  struct Start {
+    std::vector<std::string> lines;
+    size_t added;  // six documents are filed; those whose path the list holds add nothing
+  };
+  const Start starts[] = {{{}, 6}, {{"http://a.com/2*|*old", "no separator here", "D:/Music/Rock*|*old folder"}, 4}};
+  for (const auto& [start, added] : starts) {
+    std::vector<std::string> lines[2], items[2];
+    for (int batched = 0; batched < 2; ++batched) {
+      SCOPED_TRACE(std::string(batched ? "batched" : "one by one") + ", starting with " +
+                   std::to_string(start.size()) + " lines");
+      Docs.clear();
+      zl::StringList list;
+      zl::ListBox box(nullptr);
+      for (const std::string& l : start) {
+        list.Add(l);
+        box.Items().Add(l);
+      }
+      RecentList = &list;
+      RecentBox = &box;
+      zl::TreeView all(nullptr), programs(nullptr), folders(nullptr), web(nullptr);
+      FilingHooks hooks;
+      hooks.ProgramImage = [](const std::string&, const std::string&) { return 1; };
+      hooks.AddRecent = AddRecentEntry;
+      {
+        std::unique_ptr<RecentListBatch> batch(batched ? new RecentListBatch : nullptr);
+        for (const auto& [url, title] : filings)
+          FileDocument(DocTrees{&all, &programs, &folders, &web}, hooks, url, title, url.find(".exe") != std::string::npos, "");
+      }
+      lines[batched] = list.Lines();
+      for (int i = 0; i < box.Items().Count(); ++i) items[batched].push_back(box.Items()[i]);
+      RecentList = nullptr;
+      RecentBox = nullptr;
+    }
+    EXPECT_EQ(lines[1], lines[0]);
+    EXPECT_EQ(items[1], items[0]);
+    EXPECT_EQ(lines[0].size(), start.size() + added);
   }
   Docs.clear();
 }
