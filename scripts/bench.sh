@@ -17,7 +17,9 @@ if [ "$#" -gt 0 ]; then
   programs=()
   for name in "$@"; do programs+=("build/bench/${name%.exe}.exe"); done
 else
-  programs=(build/bench/*.exe)
+  # From the sources, so that a program left in build/ by a removed source doesn't run.
+  programs=()
+  for src in bench/*.cpp; do programs+=("build/bench/$(basename "$src" .cpp).exe"); done
 fi
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
