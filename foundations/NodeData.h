@@ -20,3 +20,15 @@ TNodeData* NewNodeData(int DocIndex);
 // node found is made visible (collapsed ancestors expanded) when MakeVisible is set;
 // nothing else changes.
 zl::TreeNode* FindNodeByText(zl::TreeView& Tree, const std::string& Text, bool MakeVisible);
+
+// FindNodeByText's answer without walking the tree every time, for trees searched again
+// and again (filing looks up its group's node for every document it files). An index
+// of the tree's node texts is built by one walk when first needed and kept in step by
+// NoteNodeAdded for each node added afterwards. It is rebuilt when the tree's node count
+// shows a change it was not told of, and after DropNodeTextIndex; nodes' texts are taken
+// not to change (the document trees are read-only). The answer is the walk's.
+zl::TreeNode* FindNodeByTextIndexed(zl::TreeView& Tree, const std::string& Text, bool MakeVisible);
+// A node was just added to its tree.
+void NoteNodeAdded(zl::TreeNode* Node);
+// Forgets the index of Tree (nullptr: of every tree), after nodes were deleted or texts changed.
+void DropNodeTextIndex(zl::TreeView* Tree);

@@ -1,5 +1,7 @@
 #include "mainwindow/FilingTrees.h"
 
+#include <unordered_set>
+
 #include "documents/AppParams.h"
 #include "documents/Filing.h"
 #include "foundations/NodeData.h"
@@ -11,11 +13,33 @@
 
 namespace {
 
-bool InHistory(const std::string& canonical) {
-  for (const TMyDoc& d : Docs)
-    if (zl::Trim(d.Path) == canonical) return true;
-  return false;
+// The trimmed locations and group keys of Docs, so that a filing need not scan the whole
+// history twice. Docs only grows, or is emptied at once: the index takes in the entries
+// appended since it last looked, and starts again when the history is shorter than it
+// was or its last entry is no longer the one it took in.
+struct HistoryIndex {
+  size_t synced = 0;
+  std::string lastPath;  // the trimmed location of entry synced - 1
+  std::unordered_set<std::string> paths, groups;
+};
+
+HistoryIndex& History() {
+  static HistoryIndex index;
+  return index;
 }
+
+HistoryIndex& SyncedHistory() {
+  HistoryIndex& h = History();
+  if (h.synced > Docs.size() || (h.synced > 0 && zl::Trim(Docs[h.synced - 1].Path) != h.lastPath)) h = HistoryIndex{};
+  for (; h.synced < Docs.size(); ++h.synced) {
+    h.paths.insert(zl::Trim(Docs[h.synced].Path));
+    h.groups.insert(zl::Trim(Docs[h.synced].GroupKey));
+  }
+  if (h.synced > 0) h.lastPath = zl::Trim(Docs[h.synced - 1].Path);
+  return h;
+}
+
+bool InHistory(const std::string& canonical) { return SyncedHistory().paths.count(canonical) != 0; }
 
 zl::TreeNode* AddDocNode(zl::TreeView* tree, zl::TreeNode* parent, const std::string& text, int image, int index,
                          bool first) {
@@ -23,6 +47,7 @@ zl::TreeNode* AddDocNode(zl::TreeView* tree, zl::TreeNode* parent, const std::st
   node->SetImageIndex(image);
   node->SetSelectedIndex(image);
   node->Data = NewNodeData(index);
+  NoteNodeAdded(node);
   return node;
 }
 
@@ -33,11 +58,11 @@ bool IsKnownLocation(const std::string& location) {
   return IsDriveRoot(location) || IsDriveRoot(canonical) || InHistory(canonical);
 }
 
-bool GroupInHistory(const std::string& key) {
-  const std::string k = zl::Trim(key);
-  for (const TMyDoc& d : Docs)
-    if (zl::Trim(d.GroupKey) == k) return true;
-  return false;
+bool GroupInHistory(const std::string& key) { return SyncedHistory().groups.count(zl::Trim(key)) != 0; }
+
+void DropFilingIndexes() {
+  History() = HistoryIndex{};
+  DropNodeTextIndex(nullptr);
 }
 
 void FileDocument(const DocTrees& trees, const FilingHooks& hooks, const std::string& url, const std::string& title,
@@ -73,9 +98,9 @@ void FileDocument(const DocTrees& trees, const FilingHooks& hooks, const std::st
     kindGroup = AddDocNode(kindTree, nullptr, caption, image, n, true);
     allGroup = AddDocNode(trees.All, nullptr, caption, image, n, true);
   } else {
-    allGroup = FindNodeByText(*trees.All, plan.GroupKey, true);
-    zl::TreeNode* webGroup = FindNodeByText(*trees.WebPages, plan.GroupKey, true);
-    zl::TreeNode* pathGroup = FindNodeByText(*trees.Folders, plan.GroupKey, true);
+    allGroup = FindNodeByTextIndexed(*trees.All, plan.GroupKey, true);
+    zl::TreeNode* webGroup = FindNodeByTextIndexed(*trees.WebPages, plan.GroupKey, true);
+    zl::TreeNode* pathGroup = FindNodeByTextIndexed(*trees.Folders, plan.GroupKey, true);
     kindGroup = plan.DocType == dkWebPage ? webGroup : pathGroup;
   }
 
@@ -100,10 +125,59 @@ int FixedProgramImage(const std::string& path, const std::string& title) {
   return -1;
 }
 
+namespace {
+RecentListBatch* activeBatch = nullptr;
+}
+
+RecentListBatch::RecentListBatch() : list_(RecentList), box_(RecentBox) {
+  startedEmpty_ = list_ && box_ && list_->Count() == 0 && box_->Items().Count() == 0;
+  if (list_)
+    for (const std::string& line : list_->Lines()) {
+      // IsInRecentList's reading of a line: the path part ends at the first "*|*".
+      const size_t sep = line.find(ListSeparator);
+      if (sep != std::string::npos) paths_.insert(line.substr(0, sep));
+    }
+  if (!activeBatch) activeBatch = this;
+}
+
+RecentListBatch::~RecentListBatch() {
+  if (activeBatch == this) activeBatch = nullptr;
+  try {
+    Flush();
+  } catch (...) {
+    // As a failing AddMyRecent: the filing keeps what it did.
+  }
+}
+
+bool RecentListBatch::Take(const std::string& path, const std::string& name) {
+  if (!list_ || !box_ || RecentList != list_ || RecentBox != box_) return false;
+  if (paths_.insert(path).second) added_.emplace_back(path + ListSeparator + name, name);
+  return true;
+}
+
+void RecentListBatch::Flush() {
+  if (added_.empty() || RecentList != list_ || RecentBox != box_) return;
+  if (startedEmpty_) {
+    // Each entry went on top: the newest comes first.
+    list_->Lines().reserve(added_.size());
+    for (auto it = added_.rbegin(); it != added_.rend(); ++it) {
+      list_->Add(it->first);
+      box_->Items().Add(it->second);
+    }
+  } else {
+    for (const auto& [line, name] : added_) {
+      list_->Insert(0, line);
+      box_->Items().Insert(0, name);
+    }
+  }
+  added_.clear();
+}
+
 void AddRecentEntry(const std::string& path, const std::string& name) {
   // A line break in either would split the line in "rec.dat".
   const std::string p = RecentListText(zl::Blank(path));
   const std::string n = RecentListText(zl::Blank(name));
+  if (activeBatch && activeBatch->Take(p, n)) return;
   if (IsInRecentList(p)) return;
   RecentList->Insert(0, p + "*|*" + n);
   RecentBox->Items().Insert(0, n);

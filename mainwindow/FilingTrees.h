@@ -4,8 +4,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
-namespace zl { class TreeView; }
+namespace zl { class ListBox; class StringList; class TreeView; }
 
 struct DocTrees {
   zl::TreeView* All = nullptr;       // TVDocs: every group, program and document
@@ -36,6 +38,11 @@ void FileDocument(const DocTrees& Trees, const FilingHooks& Hooks, const std::st
 bool IsKnownLocation(const std::string& Location);
 bool GroupInHistory(const std::string& Key);
 
+// The filing keeps indexes of the history's locations and group keys and of the trees'
+// node texts; what it files itself keeps them in step. Whatever else deletes tree nodes,
+// clears a tree or empties or rebuilds Docs calls this afterwards.
+void DropFilingIndexes();
+
 // The image of a program with no icon of its own to fetch: 1 when its file is missing,
 // the special windows' pictures by title; -1 when its own icon is wanted.
 int FixedProgramImage(const std::string& Path, const std::string& Title);
@@ -43,3 +50,28 @@ int FixedProgramImage(const std::string& Path, const std::string& Title);
 // Path "*|*" name at the top of RecentList and name at the top of RecentBox, unless the
 // recent list already holds that path. A "file:///" path or name keeps what follows it.
 void AddRecentEntry(const std::string& Path, const std::string& Name);
+
+// While one exists, AddRecentEntry looks the recent list's paths up in a set instead of
+// line by line, and the entries it adds reach RecentList and RecentBox when it ends, in
+// one pass: the list and its box then hold exactly what the entries added one by one
+// would have left. For a run of filings in which nothing else reads or changes the
+// recent list (the stored history's load, which files thousands of documents at once).
+class RecentListBatch {
+ public:
+  RecentListBatch();
+  ~RecentListBatch();
+  RecentListBatch(const RecentListBatch&) = delete;
+  RecentListBatch& operator=(const RecentListBatch&) = delete;
+
+  // Whether it takes this entry (the list and box are those it began with); false: the
+  // entry goes in on its own as usual.
+  bool Take(const std::string& Path, const std::string& Name);
+
+ private:
+  void Flush();
+  zl::StringList* list_;
+  zl::ListBox* box_;
+  bool startedEmpty_;
+  std::unordered_set<std::string> paths_;  // the path parts of the list's lines
+  std::vector<std::pair<std::string, std::string>> added_;  // line and name, oldest first
+};

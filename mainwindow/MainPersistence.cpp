@@ -3,6 +3,7 @@
 #include "foundations/Autostart.h"
 #include "foundations/Texts.h"
 #include "mainwindow/AppDir.h"
+#include "mainwindow/FilingTrees.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SettingsFile.h"
 #include "platform/CheckBox.h"
@@ -61,18 +62,22 @@ void TFrmMain::LoadSettings() {
     CbFavEdit->SetChecked(MnShowFavEdit->Checked);
 
     for (zl::TreeView* tree : {TVDocs, TVApp, TVPath, TVDoc}) tree->Items().Clear();
+    DropFilingIndexes();
 
     LoadCount = 0;
-    for (const StoredDoc& d : ReadStoredDocs(*IniFile)) {
-      ++LoadCount;
-      try {
-        if (IsKnownDoc(d.Path)) continue;
-        // A file or folder goes back in the form in which the shell reported it, so that
-        // it keeps its kind, path and group.
-        const std::string location = d.DocType == 3 ? "file:///" + d.Path : d.Path;
-        AddDoc(location, d.Name, d.DocType == 2, d.Date);
-      } catch (...) {
-        // A bad entry skips only itself.
+    {
+      RecentListBatch recent;  // thousands of documents go to the recent list at once
+      for (const StoredDoc& d : ReadStoredDocs(*IniFile)) {
+        ++LoadCount;
+        try {
+          if (IsKnownDoc(d.Path)) continue;
+          // A file or folder goes back in the form in which the shell reported it, so that
+          // it keeps its kind, path and group.
+          const std::string location = d.DocType == 3 ? "file:///" + d.Path : d.Path;
+          AddDoc(location, d.Name, d.DocType == 2, d.Date);
+        } catch (...) {
+          // A bad entry skips only itself.
+        }
       }
     }
 

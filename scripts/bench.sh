@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds and runs the benchmarks (build/bench/*.exe) under Wine on a virtual X display,
+# in a Wine prefix of its own that is removed afterwards, one after the other so that
+# they don't disturb each other's timings. Each prints its figures and its ratios.
+# Usage: scripts/bench.sh [name...]   (default: every benchmark; e.g. bench_poll)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/build.sh >/dev/null
+
+export WINEPREFIX="$(mktemp -d /tmp/zl-wine.XXXXXX)"
+export WINEARCH=win64
+export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mshtml=d;winemenubuilder.exe=d"
+cleanup() { wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"; }
+trap cleanup EXIT
+
+if [ "$#" -gt 0 ]; then
+  programs=()
+  for name in "$@"; do programs+=("build/bench/${name%.exe}.exe"); done
+else
+  # From the sources, so that a program left in build/ by a removed source doesn't run.
+  programs=()
+  for src in bench/*.cpp; do programs+=("build/bench/$(basename "$src" .cpp).exe"); done
+fi
+
+xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  bash scripts/wine-prefix.sh
+  for exe in "$@"; do
+    echo "== $(basename "$exe" .exe)"
+    wine "$exe" || echo "($(basename "$exe") ended with $?)"
+  done
+  wineserver -k >/dev/null 2>&1
+  true' _ "${programs[@]}"
