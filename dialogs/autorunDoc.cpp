@@ -62,10 +62,22 @@ constexpr zl::BindingRow kBindings[] = {
     {"CbNotQuery", "OnClick", "CbNotQueryClick"},
 };
 
-// A label of fixed size whose text wraps at its width.
+// A label of fixed width whose text wraps there.
 class WrappedLabel final : public zl::Label {
  public:
   explicit WrappedLabel(zl::Component* owner) : zl::Label(owner) { SetAutoSize(false); }
+
+  // At least as high as its wrapped lines, so the last one is not cut off where the
+  // font's lines are taller than the layout reckoned.
+  void FitHeight() {
+    HDC dc = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, zl::GetFontHandle(Font()));
+    RECT r{0, 0, Width(), 0};
+    DrawTextA(dc, Caption().c_str(), static_cast<int>(Caption().size()), &r, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    if (r.bottom > Height()) SetBounds(Left(), Top(), Width(), r.bottom);
+  }
 
  protected:
   void Paint(HDC dc) override {
@@ -105,6 +117,7 @@ TFrmAutorunDoc::TFrmAutorunDoc(zl::Component* owner) : zl::Form(owner) {
     label->SetBounds(kLabel1.X, kLabel1.Y, kLabel1.Width, kLabel1.Height);
     label->SetCaption(kLabel1.Caption);
     label->SetParent(panel);
+    label->FitHeight();
   }
 #define FIND(m) FindIn(*this, m, #m)
   FIND(Panel3); FIND(Label1); FIND(Panel2); FIND(Panel4); FIND(Panel5); FIND(LbSelectDoc); FIND(Panel1);

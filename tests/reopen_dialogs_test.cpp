@@ -8,7 +8,6 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -29,35 +28,13 @@
 #include "support/Fakes.h"
 #include "support/MainWindowHarness.h"
 #include "support/ModalAnswer.h"
-#include "support/WindowCapture.h"
+#include "support/ScreenPicture.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
 void Pump() { zltest::PumpMessages(); }
-
-// Writes what a window shows (frame included) as a 24-bit .bmp file.
-void SaveCapture(zl::Control* c, const std::string& path) {
-  zltest::Capture cap(c);
-  const int w = cap.Width(), h = cap.Height(), stride = (w * 3 + 3) & ~3;
-  std::vector<unsigned char> bits(static_cast<size_t>(stride) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const COLORREF p = cap.At(x, h - 1 - y);
-      unsigned char* o = &bits[static_cast<size_t>(y) * stride + x * 3];
-      o[0] = GetBValue(p), o[1] = GetGValue(p), o[2] = GetRValue(p);
-    }
-  BITMAPINFOHEADER bi{sizeof bi, w, h, 1, 24, BI_RGB};
-  BITMAPFILEHEADER fh{0x4D42, static_cast<DWORD>(sizeof fh + sizeof bi + bits.size()), 0, 0,
-                      static_cast<DWORD>(sizeof fh + sizeof bi)};
-  if (FILE* out = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(&fh, sizeof fh, 1, out);
-    std::fwrite(&bi, sizeof bi, 1, out);
-    std::fwrite(bits.data(), 1, bits.size(), out);
-    std::fclose(out);
-  }
-}
 
 void ShowAndSettle(zl::Form& f) {
   f.Show();
@@ -270,6 +247,7 @@ TEST_F(StoredDocs, BuiltFromItsTables) {
     EXPECT_EQ(d.Label1->Caption(),
               "请选择一个或多个(按下『Ctrl』或『Shift』，鼠标选择)你希望打开的历史文档，单击按钮『确定』，软件将自动打开这些文档。 ");
     EXPECT_EQ(d.Label1->Width(), 366);
+    EXPECT_LE(d.Label1->Top() + d.Label1->Height(), d.Panel3->Height()) << "the second line fits its bar";
     for (zl::SpeedButton* b : {d.BtnConfirm, d.SpeedButton2}) EXPECT_EQ(b->Glyph().Width(), 56) << b->Name;
     // The list fills what the two bars leave, inside its margins.
     EXPECT_EQ(d.Panel3->Height(), 33);
@@ -416,7 +394,7 @@ TEST(ReopenDialogPictures, WrittenWhenAsked) {
   auto* choice = new TFrmAutoRunSet(h.form);
   choice->DoCreate();
   ShowAndSettle(*choice);
-  SaveCapture(choice, std::string(dir) + "/reopen_choice.bmp");
+  zltest::SaveScreenPicture(choice->Handle(), std::string(dir) + "/reopen_choice.bmp");
   choice->Hide();
 
   Docs.clear();
@@ -430,7 +408,7 @@ TEST(ReopenDialogPictures, WrittenWhenAsked) {
   auto* stored = new TFrmAutorunDoc(h.form);
   stored->DoCreate();
   ShowAndSettle(*stored);
-  SaveCapture(stored, std::string(dir) + "/stored_docs.bmp");
+  zltest::SaveScreenPicture(stored->Handle(), std::string(dir) + "/stored_docs.bmp");
   stored->Hide();
 }
 
