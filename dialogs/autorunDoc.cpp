@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "dialogs/FindControl.h"
 #include "documents/AppParams.h"
 #include "foundations/ShellHelpers.h"
 #include "mainwindow/MainForm.h"
@@ -90,12 +91,6 @@ class WrappedLabel final : public zl::Label {
   }
 };
 
-template <class T>
-void FindIn(TFrmAutorunDoc& f, T*& member, const char* name) {
-  member = dynamic_cast<T*>(f.FindComponent(name));
-  if (!member) f.LayoutProblems.push_back(std::string("\"") + name + "\": not built");
-}
-
 }  // namespace
 
 TFrmAutorunDoc::TFrmAutorunDoc(zl::Component* owner) : zl::Form(owner) {
@@ -119,7 +114,7 @@ TFrmAutorunDoc::TFrmAutorunDoc(zl::Component* owner) : zl::Form(owner) {
     label->SetParent(panel);
     label->FitHeight();
   }
-#define FIND(m) FindIn(*this, m, #m)
+#define FIND(m) FindControl(*this, LayoutProblems, m, #m)
   FIND(Panel3); FIND(Label1); FIND(Panel2); FIND(Panel4); FIND(Panel5); FIND(LbSelectDoc); FIND(Panel1);
   FIND(CbNotQuery); FIND(CbSelectAll); FIND(BtnConfirm); FIND(SpeedButton2); FIND(Label3);
 #undef FIND

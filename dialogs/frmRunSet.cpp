@@ -1,5 +1,6 @@
 #include "dialogs/frmRunSet.h"
 
+#include "dialogs/FindControl.h"
 #include "dialogs/ModalShow.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
@@ -56,12 +57,6 @@ constexpr zl::BindingRow kBindings[] = {
     {"BtnClose", "OnClick", "BtnCloseClick"},
 };
 
-template <class T>
-void FindIn(TFrmAutoRunSet& f, T*& member, const char* name) {
-  member = dynamic_cast<T*>(f.FindComponent(name));
-  if (!member) f.LayoutProblems.push_back(std::string("\"") + name + "\": not built");
-}
-
 void LoadFace(zl::SpeedButton* button, const char* resName) {
   if (!button) return;
   zl::Bitmap face;
@@ -83,7 +78,7 @@ TFrmAutoRunSet::TFrmAutoRunSet(zl::Component* owner) : zl::Form(owner) {
   SetShowHint(false);
 
   LayoutProblems = zl::BuildForm(*this, Layout());
-#define FIND(m) FindIn(*this, m, #m)
+#define FIND(m) FindControl(*this, LayoutProblems, m, #m)
   FIND(ImgLeft); FIND(ImgRight); FIND(PnlTop); FIND(Image3); FIND(ImgCenter); FIND(ImgTopRight);
   FIND(PnlBottom); FIND(Image6); FIND(Image4); FIND(Image5); FIND(RGRunSet); FIND(BtnConfirm);
   FIND(BtnClose); FIND(SpeedButton2);
