@@ -1,0 +1,254 @@
+#include "support/ProgramDriver.h"
+
+#include <commctrl.h>
+
+#include <cstdio>
+
+namespace zltest {
+
+namespace {
+
+// A call into a busy program may wait, but never for ever.
+constexpr UINT kSendTimeoutMs = 5000;
+
+LRESULT SendBounded(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutA(w, msg, wp, lp, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result)) return 0;
+  return static_cast<LRESULT>(result);
+}
+
+// Memory in another process, freed with its owner.
+class RemoteBuffer {
+ public:
+  RemoteBuffer(HANDLE process, size_t size)
+      : process_(process), at_(VirtualAllocEx(process, nullptr, size, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE)) {}
+  ~RemoteBuffer() {
+    if (at_) VirtualFreeEx(process_, at_, 0, MEM_RELEASE);
+  }
+  RemoteBuffer(const RemoteBuffer&) = delete;
+  RemoteBuffer& operator=(const RemoteBuffer&) = delete;
+
+  char* At() const { return static_cast<char*>(at_); }
+  bool Write(size_t offset, const void* data, size_t n) const {
+    SIZE_T done = 0;
+    return WriteProcessMemory(process_, At() + offset, data, n, &done) && done == n;
+  }
+  bool Read(size_t offset, void* data, size_t n) const {
+    SIZE_T done = 0;
+    return ReadProcessMemory(process_, At() + offset, data, n, &done) && done == n;
+  }
+
+ private:
+  HANDLE process_;
+  void* at_;
+};
+
+HTREEITEM NextItem(HWND tree, UINT how, HTREEITEM from) {
+  return reinterpret_cast<HTREEITEM>(SendBounded(tree, TVM_GETNEXTITEM, how, reinterpret_cast<LPARAM>(from)));
+}
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& ready, DWORD timeoutMs) {
+  const ULONGLONG end = GetTickCount64() + timeoutMs;
+  for (;;) {
+    if (ready()) return true;
+    if (GetTickCount64() >= end) return false;
+    Sleep(kPollStepMs);
+  }
+}
+
+bool ChildProcess::Start(const std::string& exe, const std::string& dir) {
+  Kill();
+  STARTUPINFOA si{sizeof si};
+  std::string cmd = "\"" + exe + "\"";
+  if (!CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                      dir.empty() ? nullptr : dir.c_str(), &si, &pi_)) {
+    pi_ = {};
+    return false;
+  }
+  return true;
+}
+
+bool ChildProcess::Running() const {
+  return pi_.hProcess && WaitForSingleObject(pi_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool ChildProcess::WaitForExit(DWORD timeoutMs) {
+  return pi_.hProcess && WaitForSingleObject(pi_.hProcess, timeoutMs) == WAIT_OBJECT_0;
+}
+
+DWORD ChildProcess::ExitCode() const {
+  DWORD code = STILL_ACTIVE;
+  if (pi_.hProcess) GetExitCodeProcess(pi_.hProcess, &code);
+  return code;
+}
+
+void ChildProcess::Kill() {
+  if (!pi_.hProcess) return;
+  if (Running()) {
+    TerminateProcess(pi_.hProcess, 1);
+    WaitForSingleObject(pi_.hProcess, kLongWaitMs);
+  }
+  CloseHandle(pi_.hThread);
+  CloseHandle(pi_.hProcess);
+  pi_ = {};
+}
+
+std::string ClassOf(HWND w) {
+  char buf[256] = "";
+  GetClassNameA(w, buf, sizeof buf);
+  return buf;
+}
+
+std::string TextOf(HWND w) {
+  char buf[1024] = "";
+  // WM_GETTEXT to another process is marshalled; a bounded send keeps a hung program
+  // from hanging the test.
+  SendBounded(w, WM_GETTEXT, sizeof buf, reinterpret_cast<LPARAM>(buf));
+  buf[sizeof buf - 1] = 0;
+  return buf;
+}
+
+DWORD PidOf(HWND w) {
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  return pid;
+}
+
+std::vector<HWND> TopWindowsOf(DWORD pid, const char* cls, const char* caption, bool visibleOnly) {
+  struct Query {
+    DWORD pid;
+    const char* cls;
+    const char* caption;
+    bool visibleOnly;
+    std::vector<HWND> found;
+  } q{pid, cls, caption, visibleOnly, {}};
+  EnumWindows(
+      [](HWND w, LPARAM lp) -> BOOL {
+        auto& q = *reinterpret_cast<Query*>(lp);
+        if (PidOf(w) != q.pid) return TRUE;
+        if (q.visibleOnly && !IsWindowVisible(w)) return TRUE;
+        if (q.cls && ClassOf(w) != q.cls) return TRUE;
+        if (q.caption && TextOf(w) != q.caption) return TRUE;
+        q.found.push_back(w);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&q));
+  return q.found;
+}
+
+HWND WaitForTopWindow(DWORD pid, const char* cls, const char* caption, bool visibleOnly, DWORD timeoutMs) {
+  HWND found = nullptr;
+  WaitUntil(
+      [&] {
+        std::vector<HWND> w = TopWindowsOf(pid, cls, caption, visibleOnly);
+        found = w.empty() ? nullptr : w.front();
+        return found != nullptr;
+      },
+      timeoutMs);
+  return found;
+}
+
+std::vector<HWND> DescendantsOfClass(HWND root, const char* cls) {
+  struct Query {
+    const char* cls;
+    std::vector<HWND> found;
+  } q{cls, {}};
+  EnumChildWindows(
+      root,
+      [](HWND w, LPARAM lp) -> BOOL {
+        auto& q = *reinterpret_cast<Query*>(lp);
+        if (ClassOf(w) == q.cls) q.found.push_back(w);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&q));
+  return q.found;
+}
+
+std::vector<RemoteTreeItem> ReadRemoteTree(HWND tree) {
+  std::vector<RemoteTreeItem> items;
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, PidOf(tree));
+  if (!process) return items;
+  {
+    constexpr size_t kTextMax = 1024;
+    RemoteBuffer buf(process, sizeof(TVITEMA) + kTextMax);
+    if (buf.At()) {
+      // Pre-order walk: child first, then the next sibling of the nearest ancestor
+      // that has one. Collapsed items are in the tree all the same.
+      int level = 0;
+      for (HTREEITEM item = NextItem(tree, TVGN_ROOT, nullptr); item;) {
+        TVITEMA tv{};
+        tv.mask = TVIF_TEXT | TVIF_HANDLE;
+        tv.hItem = item;
+        tv.pszText = buf.At() + sizeof(TVITEMA);
+        tv.cchTextMax = kTextMax;
+        char text[kTextMax] = "";
+        if (buf.Write(0, &tv, sizeof tv) && buf.Write(sizeof tv, "", 1) &&
+            SendBounded(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(buf.At())))
+          buf.Read(sizeof tv, text, kTextMax);
+        text[kTextMax - 1] = 0;
+        items.push_back({text, level});
+
+        if (HTREEITEM child = NextItem(tree, TVGN_CHILD, item)) {
+          item = child;
+          ++level;
+          continue;
+        }
+        for (;;) {
+          if (HTREEITEM next = NextItem(tree, TVGN_NEXT, item)) {
+            item = next;
+            break;
+          }
+          item = NextItem(tree, TVGN_PARENT, item);
+          --level;
+          if (!item) break;
+        }
+      }
+    }
+  }
+  CloseHandle(process);
+  return items;
+}
+
+int RemoteTreeCount(HWND tree) {
+  DWORD_PTR result = 0;
+  if (!SendMessageTimeoutA(tree, TVM_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result)) return -1;
+  return static_cast<int>(result);
+}
+
+bool SaveScreenOfWindow(HWND w, const std::string& path) {
+  RECT r{};
+  if (!GetWindowRect(w, &r)) return false;
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  if (width <= 0 || height <= 0) return false;
+  bool ok = false;
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  BITMAPINFOHEADER bi{sizeof bi, width, height, 1, 24, BI_RGB};
+  void* bits = nullptr;
+  HBITMAP bmp = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (bmp && bits) {
+    HGDIOBJ old = SelectObject(mem, bmp);
+    ok = BitBlt(mem, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    SelectObject(mem, old);
+    const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
+    const DWORD size = stride * static_cast<DWORD>(height);
+    BITMAPFILEHEADER fh{0x4D42, static_cast<DWORD>(sizeof fh + sizeof bi + size), 0, 0,
+                        static_cast<DWORD>(sizeof fh + sizeof bi)};
+    if (FILE* out = ok ? std::fopen(path.c_str(), "wb") : nullptr) {
+      ok = std::fwrite(&fh, sizeof fh, 1, out) == 1 && std::fwrite(&bi, sizeof bi, 1, out) == 1 &&
+           std::fwrite(bits, 1, size, out) == size;
+      ok = std::fclose(out) == 0 && ok;
+    } else {
+      ok = false;
+    }
+  }
+  if (bmp) DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
+  return ok;
+}
+
+}  // namespace zltest

@@ -1,0 +1,68 @@
+// Driving another process's windows from a test: start a program, find its windows,
+// read its tree views, photograph its windows. Everything waits by polling with a
+// bound, and never asserts on how long anything took.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zltest {
+
+constexpr DWORD kPollStepMs = 100;
+constexpr DWORD kLongWaitMs = 20000;
+
+// Polls `ready` every 100 ms until it holds or `timeoutMs` has passed; true when it held.
+bool WaitUntil(const std::function<bool()>& ready, DWORD timeoutMs = kLongWaitMs);
+
+// A process this test started. Ends it (TerminateProcess) if it still runs when the
+// owner goes, so a failed step leaves nothing behind.
+class ChildProcess {
+ public:
+  ChildProcess() = default;
+  ~ChildProcess() { Kill(); }
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  // Starts `exe` in folder `dir` (empty: the test's own); false when it could not be started.
+  bool Start(const std::string& exe, const std::string& dir = "");
+  bool Running() const;
+  bool WaitForExit(DWORD timeoutMs = kLongWaitMs);
+  DWORD ExitCode() const;
+  void Kill();  // last resort: TerminateProcess, then wait for it to go
+  DWORD Pid() const { return pi_.dwProcessId; }
+  HANDLE Handle() const { return pi_.hProcess; }
+
+ private:
+  PROCESS_INFORMATION pi_{};
+};
+
+std::string ClassOf(HWND w);
+std::string TextOf(HWND w);  // window text, code page 936
+DWORD PidOf(HWND w);
+
+// Top-level windows of process `pid` (owned ones too), optionally of one class and/or
+// caption, visible or not.
+std::vector<HWND> TopWindowsOf(DWORD pid, const char* cls = nullptr, const char* caption = nullptr,
+                               bool visibleOnly = false);
+HWND WaitForTopWindow(DWORD pid, const char* cls, const char* caption, bool visibleOnly,
+                      DWORD timeoutMs = kLongWaitMs);
+// All descendants of `root` of window class `cls`, in EnumChildWindows order.
+std::vector<HWND> DescendantsOfClass(HWND root, const char* cls);
+
+// The items of a SysTreeView32 in another process, in pre-order, read through a buffer
+// placed in that process (the tree messages carry pointers, which Windows does not
+// marshal between processes).
+struct RemoteTreeItem {
+  std::string Text;
+  int Level = 0;
+};
+std::vector<RemoteTreeItem> ReadRemoteTree(HWND tree);
+int RemoteTreeCount(HWND tree);  // TVM_GETCOUNT; -1 when the tree does not answer
+
+// The screen under window `w`, as a 24-bit .bmp file; false when nothing was written.
+bool SaveScreenOfWindow(HWND w, const std::string& path);
+
+}  // namespace zltest
