@@ -28,7 +28,7 @@
 #include "support/Fakes.h"
 #include "support/MainWindowHarness.h"
 #include "support/ModalAnswer.h"
-#include "support/ScreenPicture.h"
+#include "support/ScreenShot.h"
 
 namespace {
 
@@ -394,7 +394,7 @@ TEST(ReopenDialogPictures, WrittenWhenAsked) {
   auto* choice = new TFrmAutoRunSet(h.form);
   choice->DoCreate();
   ShowAndSettle(*choice);
-  zltest::SaveScreenPicture(choice->Handle(), std::string(dir) + "/reopen_choice.bmp");
+  zltest::SaveScreenOfWindow(choice->Handle(), std::string(dir) + "/reopen_choice.bmp");
   choice->Hide();
 
   Docs.clear();
@@ -408,7 +408,7 @@ TEST(ReopenDialogPictures, WrittenWhenAsked) {
   auto* stored = new TFrmAutorunDoc(h.form);
   stored->DoCreate();
   ShowAndSettle(*stored);
-  zltest::SaveScreenPicture(stored->Handle(), std::string(dir) + "/stored_docs.bmp");
+  zltest::SaveScreenOfWindow(stored->Handle(), std::string(dir) + "/stored_docs.bmp");
   stored->Hide();
 }
 
