@@ -1,8 +1,6 @@
 // The main window's buttons that open the dialogs: stored documents, help, about, Run-key editor, display names, filter.
 #include "mainwindow/MainForm.h"
 
-void TFrmMain::BtnQXAutoRunSetClick(zl::Component* Sender) {}
-void TFrmMain::ShowAutoRunDocDialog() {}
 void TFrmMain::BtnHelpClick(zl::Component* Sender) {}
 void TFrmMain::BtnAboutClick(zl::Component* Sender) {}
 void TFrmMain::BtnPCStartClick(zl::Component* Sender) {}

@@ -1,0 +1,59 @@
+#pragma once
+// The stored documents: every document of the history by name, to tick some of them
+// (kept in TMyDoc::Selected); a double-click opens one. Modal; created on first use and
+// kept, hidden, for the rest of the run.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/Form.h"
+#include "platform/Layout.h"
+
+namespace zl {
+class CheckBox;
+class Label;
+class ListBox;
+class Panel;
+class SpeedButton;
+}  // namespace zl
+
+class TFrmAutorunDoc : public zl::Form {
+ public:
+  explicit TFrmAutorunDoc(zl::Component* owner);
+  ~TFrmAutorunDoc() override;
+
+  zl::Panel* Panel3 = nullptr;
+  zl::Label* Label1 = nullptr;
+  zl::Panel* Panel2 = nullptr;
+  zl::Panel* Panel4 = nullptr;
+  zl::Panel* Panel5 = nullptr;
+  zl::ListBox* LbSelectDoc = nullptr;
+  zl::Panel* Panel1 = nullptr;
+  zl::CheckBox* CbNotQuery = nullptr;
+  zl::CheckBox* CbSelectAll = nullptr;
+  zl::SpeedButton* BtnConfirm = nullptr;
+  zl::SpeedButton* SpeedButton2 = nullptr;
+  zl::Label* Label3 = nullptr;
+
+  // What building from the tables could not do as they say; empty when all is well.
+  std::vector<std::string> LayoutProblems;
+
+  void FormShow(zl::Component* Sender);
+  void BtnConfirmClick(zl::Component* Sender);
+  void SpeedButton2Click(zl::Component* Sender);
+  void LbSelectDocDblClick(zl::Component* Sender);
+  void CbSelectAllClick(zl::Component* Sender);
+  void LbSelectDocClick(zl::Component* Sender);
+  void CbNotQueryClick(zl::Component* Sender);
+
+  static const zl::FormLayout& Layout();
+  static std::span<const zl::BindingRow> Bindings();
+  zl::HandlerTable Handlers();
+
+ private:
+  // Writes the ticks of the listed documents back: all cleared with Clear, otherwise
+  // each as its item is selected.
+  void StoreSelection(bool Clear);
+};
+
+extern TFrmAutorunDoc* FrmAutorunDoc;
