@@ -56,6 +56,7 @@ std::vector<StoredDoc> ReadStoredDocs(const zl::IniFile& ini, int limit) {
 
 void WriteStoredDocs(zl::IniFile& ini, const std::vector<StoredDoc>& docs) {
   ini.EraseSection(kDocs);
+  ini.ReserveSection(kDocs, docs.size() * 5);
   int k = -1;
   for (const StoredDoc& d : docs) {
     if (zl::Trim(d.Name).empty()) continue;

@@ -30,10 +30,10 @@ bool Enclosed(std::string_view v) { return v.size() >= 2 && IsQuote(v.front()) &
 // The reader returns a value without the blanks around it and without one pair of
 // enclosing quotes (GetPrivateProfileString documents the quotes). A value that would
 // lose something that way is written inside double quotes, so it reads back as it was.
-std::string EncodeValue(const std::string& v) {
-  if (v.empty()) return v;
-  if (IsProfileBlank(v.front()) || IsProfileBlank(v.back()) || Enclosed(v)) return '"' + v + '"';
-  return v;
+// A value the profile reader would change (outer blanks dropped, one pair of quotes
+// taken off) is written inside quotes, so it reads back as stored.
+bool NeedsQuotes(const std::string& v) {
+  return !v.empty() && (IsProfileBlank(v.front()) || IsProfileBlank(v.back()) || Enclosed(v));
 }
 
 std::string DecodeValue(std::string_view raw) {
@@ -160,12 +160,33 @@ void IniFile::Data::Parse(std::string_view text) {
 }
 
 std::string IniFile::Data::Serialize() const {
+  // One pass to size the text, one to write it: the history alone is tens of
+  // thousands of lines, and growing the string line by line costs more than the disk.
+  size_t size = 0;
+  for (const Section& s : sections) {
+    size += s.name.size() + 4;
+    for (const Entry& e : s.entries) size += e.key.size() + e.value.size() + 5;
+  }
   std::string out;
+  out.reserve(size);
   auto put = [&out](const Section& s) {
-    if (!s.name.empty()) out += '[' + s.name + "]\r\n";
+    if (!s.name.empty()) {
+      out += '[';
+      out += s.name;
+      out += "]\r\n";
+    }
     for (const Entry& e : s.entries) {
       out += e.key;
-      if (e.hasValue) out += '=' + EncodeValue(e.value);
+      if (e.hasValue) {
+        out += '=';
+        if (NeedsQuotes(e.value)) {
+          out += '"';
+          out += e.value;
+          out += '"';
+        } else {
+          out += e.value;
+        }
+      }
       out += "\r\n";
     }
   };
@@ -208,13 +229,21 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   for (char& c : v)
     if (c == '\r' || c == '\n' || c == '\0') c = ' ';
   Data::Section& s = data_->Obtain(section);
-  auto it = s.index.find(UpperCase(key));
-  if (it == s.index.end()) {
-    s.Add(std::string(key), std::move(v), true);
+  // One case-folded copy of the key and one hash look-up: a save writes tens of
+  // thousands of keys.
+  auto [it, added] = s.index.try_emplace(UpperCase(key), s.entries.size());
+  if (added) {
+    s.entries.push_back(Data::Entry{std::string(key), std::move(v), true});
   } else {
     s.entries[it->second].value = std::move(v);
     s.entries[it->second].hasValue = true;
   }
+}
+
+void IniFile::ReserveSection(std::string_view section, size_t keys) {
+  Data::Section& s = data_->Obtain(section);
+  s.entries.reserve(s.entries.size() + keys);
+  s.index.reserve(s.index.size() + keys);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

@@ -36,6 +36,8 @@ class IniFile {
   bool ValueExists(std::string_view section, std::string_view key) const;
   std::vector<std::string> ReadSection(std::string_view section) const;  // key names, file order
   void EraseSection(std::string_view section);
+  // Room for this many more keys in the section (a hint for large writes).
+  void ReserveSection(std::string_view section, size_t keys);
   void DeleteKey(std::string_view section, std::string_view key);
 
   bool UpdateFile();  // everything, once, through SaveFileSafely; false on failure
