@@ -8,3 +8,6 @@ void TFrmMain::AutoOpenFavDocs() {}
 bool TFrmMain::IsOpenNow(const std::string& Location) { return false; }
 
 void OpenDoc(const std::string& Path, const std::string& Name) {}
+
+void TFrmMain::BtnQXAutoRunSetClick(zl::Component* Sender) {}
+void TFrmMain::ShowAutoRunDocDialog() {}

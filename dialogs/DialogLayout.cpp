@@ -1,0 +1,38 @@
+#include "dialogs/DialogLayout.h"
+
+#include "foundations/ShellHelpers.h"
+#include "platform/Button.h"
+#include "platform/LayoutKinds.h"
+#include "platform/SpeedButton.h"
+
+namespace dialogs {
+
+std::vector<std::string> BuildWindow(zl::Form& form, const WindowSpec& spec, const zl::FormLayout& layout,
+                                     std::span<const zl::BindingRow> bindings, const zl::HandlerTable& handlers) {
+  form.Name = spec.Name;
+  form.SetCaption(spec.Caption);
+  form.SetBounds(spec.Left, spec.Top, spec.Width, spec.Height);
+  form.SetBorderStyle(zl::BorderStyle::Sizeable);
+  form.SystemMenu = true;
+  form.Minimize = spec.Minimize;
+  form.Maximize = spec.Maximize;
+  if (spec.Color != zl::clDefault) form.SetColor(spec.Color);
+  form.SetFont(spec.Font);
+  zl::RegisterLayoutKinds();
+  std::vector<std::string> problems = zl::BuildForm(form, layout);
+  for (std::string& p : zl::BindEvents(form, bindings, handlers)) problems.push_back(std::move(p));
+  return problems;
+}
+
+template <class B>
+void LoadFace(B* button, const std::string& resName) {
+  if (!button) return;
+  zl::Bitmap face;
+  LoadBitmapResource(face, resName, "bmp");
+  if (!face.Empty()) button->SetGlyph(std::move(face));
+}
+
+template void LoadFace<zl::SpeedButton>(zl::SpeedButton*, const std::string&);
+template void LoadFace<zl::Button>(zl::Button*, const std::string&);
+
+}  // namespace dialogs
