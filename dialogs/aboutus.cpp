@@ -1,5 +1,7 @@
 #include "dialogs/aboutus.h"
 
+#include <algorithm>
+
 #include "dialogs/DialogLayout.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
@@ -71,8 +73,11 @@ TFrmVersion::TFrmVersion(zl::Component* owner) : zl::Form(owner) {
   FIND(Label1); FIND(BtnClose);
 #undef FIND
   if (Label1) {
+    // 155 x 21, but never lower than a line of its font: where the system has no 黑体
+    // the font put in its place can be taller, and the underscores would be cut off.
+    const int lineHeight = Label1->Height();  // sized to its caption by the layout
     Label1->SetAutoSize(false);
-    Label1->SetBounds(129, 130, 155, 21);
+    Label1->SetBounds(129, 130, 155, std::max(21, lineHeight));
   }
 }
 

@@ -78,6 +78,7 @@ TEST_F(AboutAndHelp, TheAboutButtonMakesTheBoxOnceCaptionedFromTheTables) {
   EXPECT_EQ(box->Width(), 388);
   EXPECT_EQ(box->Height(), 281);
   EXPECT_EQ(box->Label1->Width(), 155);
+  EXPECT_GE(box->Label1->Height(), 21);
   PumpMessages();
   zltest::SaveShot(box, "about");
 

@@ -22,6 +22,7 @@
 #include "platform/Text936.h"
 #include "support/Fakes.h"
 #include "support/MainWindowHarness.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/WindowCapture.h"
 
@@ -145,6 +146,7 @@ TEST_F(RunKeyEditor, ListsEveryValueSortedByNameWithItsData) {
 }
 
 TEST_F(RunKeyEditor, CaptionsComeFromTheTextTableAndFacesFromTheResources) {
+  PutValue(kPrefix + "shown", "\"C:\\Program Files\\工具\\tool.exe\" /background");
   Create();
   EXPECT_EQ(form->Caption(), "开机启动");
   EXPECT_EQ(form->LV->ColumnCaption(0), "名称");
@@ -161,6 +163,8 @@ TEST_F(RunKeyEditor, CaptionsComeFromTheTextTableAndFacesFromTheResources) {
   zltest::PumpMessages();
   EXPECT_EQ(form->TxtStartName->Width(), 580);
   EXPECT_EQ(form->TxtStartPath->Width(), 580);
+  form->SetBounds(form->Left(), form->Top(), 796, 475);
+  zltest::SaveShot(form, "runkey");
 }
 
 TEST_F(RunKeyEditor, AddWritesTheTrimmedFieldsAndReplacesAValueOfThatName) {

@@ -6,41 +6,55 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/WindowCapture.h"
-
 namespace zltest {
 
 bool SaveShot(zl::Control* c, const std::string& name) {
   const char* dir = std::getenv("ZL_SHOT_DIR");
   if (!dir || !*dir) return false;
-  Capture shot(c);
-  const int w = shot.Width(), h = shot.Height();
-  const int stride = (w * 3 + 3) & ~3;
-  std::vector<unsigned char> pixels(static_cast<size_t>(stride) * h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      COLORREF p = shot.At(x, y);
-      unsigned char* d = &pixels[static_cast<size_t>(h - 1 - y) * stride + x * 3];  // bottom-up
-      d[0] = GetBValue(p);
-      d[1] = GetGValue(p);
-      d[2] = GetRValue(p);
+  HWND w = c->Handle();
+  // What is on the screen, once everything has painted: WM_PRINT leaves out the
+  // children of our own windows.
+  SetWindowPos(w, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  for (int i = 0; i < 20; ++i) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
     }
+    Sleep(20);
+  }
+  RECT r, screenRect{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  GetWindowRect(w, &r);
+  IntersectRect(&r, &r, &screenRect);  // a maximised window's frame lies off the screen
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, width, height);
+  HGDIOBJ old = SelectObject(mem, bmp);
+  BitBlt(mem, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  SelectObject(mem, old);
   BITMAPINFOHEADER bi{};
   bi.biSize = sizeof(bi);
-  bi.biWidth = w;
-  bi.biHeight = h;
+  bi.biWidth = width;
+  bi.biHeight = height;
   bi.biPlanes = 1;
   bi.biBitCount = 24;
-  bi.biSizeImage = static_cast<DWORD>(pixels.size());
+  const int stride = (width * 3 + 3) & ~3;
+  std::vector<char> bits(static_cast<size_t>(stride) * height);
+  GetDIBits(mem, bmp, 0, height, bits.data(), reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
+  DeleteObject(bmp);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, screen);
   BITMAPFILEHEADER fh{};
   fh.bfType = 0x4D42;
   fh.bfOffBits = sizeof(fh) + sizeof(bi);
-  fh.bfSize = fh.bfOffBits + bi.biSizeImage;
+  fh.bfSize = fh.bfOffBits + static_cast<DWORD>(bits.size());
   std::FILE* f = std::fopen((std::string(dir) + "\\" + name + ".bmp").c_str(), "wb");
   if (!f) return false;
   std::fwrite(&fh, sizeof(fh), 1, f);
   std::fwrite(&bi, sizeof(bi), 1, f);
-  std::fwrite(pixels.data(), 1, pixels.size(), f);
+  std::fwrite(bits.data(), 1, bits.size(), f);
   std::fclose(f);
   return true;
 }

@@ -7,7 +7,7 @@
 
 namespace zltest {
 
-// Writes what `c` paints (with its frame and children) to $ZL_SHOT_DIR/<name>.bmp; does
+// Writes what the screen shows of `c` (with its frame and children) to $ZL_SHOT_DIR/<name>.bmp; does
 // nothing when ZL_SHOT_DIR is not set. Returns whether a file was written.
 bool SaveShot(zl::Control* c, const std::string& name);
 
