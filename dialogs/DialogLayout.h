@@ -10,6 +10,11 @@
 #include "platform/Form.h"
 #include "platform/Layout.h"
 
+namespace zl {
+class Image;
+class Panel;
+}  // namespace zl
+
 namespace dialogs {
 
 inline constexpr COLORREF PageColor = RGB(245, 250, 254);
@@ -47,6 +52,26 @@ inline constexpr zl::LayoutRow VersionBorderRows[] = {
      .Height = 11, .Picture = "VerBot"},
     {.Kind = zl::ControlKind::Image, .Name = "ImgBottomLeft", .Parent = "PnlBottom", .Dock = zl::Align::Client,
      .Width = 100, .Height = 11, .Picture = "VerImgBottomLeft"},
+};
+
+// A window framed by the version border strips (VersionBorderRows).
+class VersionFramedForm : public zl::Form {
+ public:
+  zl::Image* ImgLeft = nullptr;
+  zl::Image* ImgRight = nullptr;
+  zl::Panel* PnlTop = nullptr;
+  zl::Image* Image4 = nullptr;
+  zl::Image* ImgCenter = nullptr;
+  zl::Image* ImgTopRight = nullptr;
+  zl::Panel* PnlBottom = nullptr;
+  zl::Image* ImgBottomLeft2 = nullptr;
+  zl::Image* ImgBottomLeft = nullptr;
+  zl::Image* bot = nullptr;
+
+ protected:
+  using zl::Form::Form;
+  // Finds the strips once the window is built; what is missing goes to problems.
+  void FindBorders(std::vector<std::string>& problems);
 };
 
 // The window itself: caption, outer bounds, page colour and font.

@@ -61,16 +61,15 @@ void OpenHomePage() {
 
 std::string AboutCaption() { return MsgAbout + " " + ProductName; }
 
-TFrmVersion::TFrmVersion(zl::Component* owner) : zl::Form(owner) {
+TFrmVersion::TFrmVersion(zl::Component* owner) : VersionFramedForm(owner) {
   FrmVersion = this;
   const dialogs::WindowSpec spec{.Name = "FrmVersion", .Caption = "关于", .Left = 270, .Top = 229, .Width = 388,
                                  .Height = 281, .Color = dialogs::PageColor, .Font = {"黑体", 21}};
   LayoutProblems = dialogs::BuildWindow(*this, spec, kLayout, kBindings, Handlers(*this));
   using dialogs::FindIn;
+  FindBorders(LayoutProblems);
 #define FIND(m) FindIn(*this, m, #m, LayoutProblems)
-  FIND(ImgLeft); FIND(ImgRight); FIND(PnlTop); FIND(Image4); FIND(ImgCenter); FIND(ImgTopRight);
-  FIND(PnlBottom); FIND(ImgBottomLeft2); FIND(ImgBottomLeft); FIND(bot); FIND(Image1); FIND(Label2);
-  FIND(Label1); FIND(BtnClose);
+  FIND(Image1); FIND(Label2); FIND(Label1); FIND(BtnClose);
 #undef FIND
   if (Label1) {
     // 155 x 21, but never lower than a line of its font: where the system has no 黑体

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
+#include "dialogs/DialogLayout.h"
 
 namespace zl {
 class Image;
@@ -14,21 +14,11 @@ class Panel;
 class SpeedButton;
 }  // namespace zl
 
-class TFrmVersion : public zl::Form {
+class TFrmVersion : public dialogs::VersionFramedForm {
  public:
   explicit TFrmVersion(zl::Component* owner);
   ~TFrmVersion() override;
 
-  zl::Image* ImgLeft = nullptr;
-  zl::Image* ImgRight = nullptr;
-  zl::Panel* PnlTop = nullptr;
-  zl::Image* Image4 = nullptr;
-  zl::Image* ImgCenter = nullptr;
-  zl::Image* ImgTopRight = nullptr;
-  zl::Panel* PnlBottom = nullptr;
-  zl::Image* ImgBottomLeft2 = nullptr;
-  zl::Image* ImgBottomLeft = nullptr;
-  zl::Image* bot = nullptr;
   zl::Image* Image1 = nullptr;
   zl::Label* Label2 = nullptr;
   zl::Label* Label1 = nullptr;

@@ -46,16 +46,15 @@ zl::HandlerTable Handlers(TFrmHelp& f) {
 
 }  // namespace
 
-TFrmHelp::TFrmHelp(zl::Component* owner) : zl::Form(owner) {
+TFrmHelp::TFrmHelp(zl::Component* owner) : VersionFramedForm(owner) {
   FrmHelp = this;
   const dialogs::WindowSpec spec{.Name = "FrmHelp", .Caption = "帮助", .Left = 59, .Top = 91, .Width = 964,
                                  .Height = 756, .Color = dialogs::PageColor, .Font = {"MS Sans Serif", 11}};
   LayoutProblems = dialogs::BuildWindow(*this, spec, kLayout, kBindings, Handlers(*this));
   using dialogs::FindIn;
+  FindBorders(LayoutProblems);
 #define FIND(m) FindIn(*this, m, #m, LayoutProblems)
-  FIND(ImgLeft); FIND(ImgRight); FIND(PnlTop); FIND(Image4); FIND(ImgCenter); FIND(ImgTopRight);
-  FIND(PnlBottom); FIND(ImgBottomLeft2); FIND(ImgBottomLeft); FIND(bot); FIND(Panel1); FIND(Panel2);
-  FIND(BtnClose); FIND(ScrollBox1); FIND(WebBrowser1);
+  FIND(Panel1); FIND(Panel2); FIND(BtnClose); FIND(ScrollBox1); FIND(WebBrowser1);
 #undef FIND
 }
 
@@ -66,7 +65,7 @@ TFrmHelp::~TFrmHelp() {
 }
 
 void TFrmHelp::CreateParamsFor(CreateParams& p) {
-  zl::Form::CreateParamsFor(p);
+  VersionFramedForm::CreateParamsFor(p);
   p.Style |= WS_MAXIMIZE;  // shown maximised
 }
 

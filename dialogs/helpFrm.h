@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
+#include "dialogs/DialogLayout.h"
 
 namespace zl {
 class Image;
@@ -15,21 +15,11 @@ class SpeedButton;
 class WebBrowser;
 }  // namespace zl
 
-class TFrmHelp : public zl::Form {
+class TFrmHelp : public dialogs::VersionFramedForm {
  public:
   explicit TFrmHelp(zl::Component* owner);
   ~TFrmHelp() override;
 
-  zl::Image* ImgLeft = nullptr;
-  zl::Image* ImgRight = nullptr;
-  zl::Panel* PnlTop = nullptr;
-  zl::Image* Image4 = nullptr;
-  zl::Image* ImgCenter = nullptr;
-  zl::Image* ImgTopRight = nullptr;
-  zl::Panel* PnlBottom = nullptr;
-  zl::Image* ImgBottomLeft2 = nullptr;
-  zl::Image* ImgBottomLeft = nullptr;
-  zl::Image* bot = nullptr;
   zl::Panel* Panel1 = nullptr;
   zl::Panel* Panel2 = nullptr;
   zl::SpeedButton* BtnClose = nullptr;
