@@ -9,17 +9,17 @@
 
 namespace dialogs {
 
-std::vector<std::string> BuildWindow(zl::Form& form, const WindowSpec& spec, const zl::FormLayout& layout,
+std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout,
                                      std::span<const zl::BindingRow> bindings, const zl::HandlerTable& handlers) {
-  form.Name = spec.Name;
-  form.SetCaption(spec.Caption);
-  form.SetBounds(spec.Left, spec.Top, spec.Width, spec.Height);
+  form.Name = settings.Name;
+  form.SetCaption(settings.Caption);
+  form.SetBounds(settings.Left, settings.Top, settings.Width, settings.Height);
   form.SetBorderStyle(zl::BorderStyle::Sizeable);
   form.SystemMenu = true;
-  form.Minimize = spec.Minimize;
-  form.Maximize = spec.Maximize;
-  if (spec.Color != zl::clDefault) form.SetColor(spec.Color);
-  form.SetFont(spec.Font);
+  form.Minimize = settings.Minimize;
+  form.Maximize = settings.Maximize;
+  if (settings.Color != zl::clDefault) form.SetColor(settings.Color);
+  form.SetFont(settings.Font);
   zl::RegisterLayoutKinds();
   std::vector<std::string> problems = zl::BuildForm(form, layout);
   for (std::string& p : zl::BindEvents(form, bindings, handlers)) problems.push_back(std::move(p));

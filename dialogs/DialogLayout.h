@@ -75,7 +75,7 @@ class VersionFramedForm : public zl::Form {
 };
 
 // The window itself: caption, outer bounds, page colour and font.
-struct WindowSpec {
+struct WindowSettings {
   const char* Name;
   const char* Caption;
   int Left, Top, Width, Height;
@@ -84,9 +84,9 @@ struct WindowSpec {
   bool Minimize = true, Maximize = true;
 };
 
-// Sets the window up from `spec`, builds `layout` onto it and binds `bindings` against
+// Sets the window up from `settings`, builds `layout` onto it and binds `bindings` against
 // `handlers`. Returns what did not build or bind (empty when the tables are sound).
-std::vector<std::string> BuildWindow(zl::Form& form, const WindowSpec& spec, const zl::FormLayout& layout,
+std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout,
                                      std::span<const zl::BindingRow> bindings, const zl::HandlerTable& handlers);
 
 // The built control `name` of the type of `member`; a missing one is added to problems.

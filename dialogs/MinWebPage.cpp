@@ -17,9 +17,9 @@ constexpr zl::FormLayout kLayout{.Menus = {}, .Controls = kControls, .Timers = {
 
 TFrmMinWebPage::TFrmMinWebPage(zl::Component* owner) : zl::Form(owner) {
   FrmMinWebPage = this;
-  const dialogs::WindowSpec spec{.Name = "FrmMinWebPage", .Caption = "FrmMinWebPage", .Left = 177, .Top = 49, .Width = 634,
+  const dialogs::WindowSettings settings{.Name = "FrmMinWebPage", .Caption = "FrmMinWebPage", .Left = 177, .Top = 49, .Width = 634,
                                  .Height = 548};
-  LayoutProblems = dialogs::BuildWindow(*this, spec, kLayout, {}, {});
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, {}, {});
   dialogs::FindIn(*this, Image1, "Image1", LayoutProblems);
 }
 

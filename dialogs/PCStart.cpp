@@ -95,12 +95,12 @@ std::string RemoveQuotes(const std::string& S) { return zl::ReplaceAll(S, "\"", 
 
 TfrmRun::TfrmRun(zl::Component* owner) : zl::Form(owner) {
   frmRun = this;
-  const dialogs::WindowSpec spec{.Name = "frmRun", .Caption = "开机启动", .Left = 0, .Top = 0, .Width = 796,
+  const dialogs::WindowSettings settings{.Name = "frmRun", .Caption = "开机启动", .Left = 0, .Top = 0, .Width = 796,
                                  .Height = 475, .Color = dialogs::PageColor, .Minimize = false, .Maximize = false};
-  LayoutProblems = dialogs::BuildWindow(*this, spec, kLayout, {}, {});
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, {}, {});
   // Centred on the screen.
-  SetBounds((GetSystemMetrics(SM_CXSCREEN) - spec.Width) / 2, (GetSystemMetrics(SM_CYSCREEN) - spec.Height) / 2,
-            spec.Width, spec.Height);
+  SetBounds((GetSystemMetrics(SM_CXSCREEN) - settings.Width) / 2, (GetSystemMetrics(SM_CYSCREEN) - settings.Height) / 2,
+            settings.Width, settings.Height);
 
   using dialogs::FindIn;
 #define FIND(m) FindIn(*this, m, #m, LayoutProblems)

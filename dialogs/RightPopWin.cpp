@@ -17,9 +17,9 @@ constexpr zl::FormLayout kLayout{.Menus = {}, .Controls = kControls, .Timers = {
 
 TFrmPopWin::TFrmPopWin(zl::Component* owner) : zl::Form(owner) {
   FrmPopWin = this;
-  const dialogs::WindowSpec spec{.Name = "FrmPopWin", .Caption = "FrmPopWin", .Left = 192, .Top = 107, .Width = 274,
+  const dialogs::WindowSettings settings{.Name = "FrmPopWin", .Caption = "FrmPopWin", .Left = 192, .Top = 107, .Width = 274,
                                  .Height = 221};
-  LayoutProblems = dialogs::BuildWindow(*this, spec, kLayout, {}, {});
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, {}, {});
   dialogs::FindIn(*this, Image1, "Image1", LayoutProblems);
 }
 

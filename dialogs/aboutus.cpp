@@ -63,9 +63,9 @@ std::string AboutCaption() { return MsgAbout + " " + ProductName; }
 
 TFrmVersion::TFrmVersion(zl::Component* owner) : VersionFramedForm(owner) {
   FrmVersion = this;
-  const dialogs::WindowSpec spec{.Name = "FrmVersion", .Caption = "关于", .Left = 270, .Top = 229, .Width = 388,
+  const dialogs::WindowSettings settings{.Name = "FrmVersion", .Caption = "关于", .Left = 270, .Top = 229, .Width = 388,
                                  .Height = 281, .Color = dialogs::PageColor, .Font = {"黑体", 21}};
-  LayoutProblems = dialogs::BuildWindow(*this, spec, kLayout, kBindings, Handlers(*this));
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, kBindings, Handlers(*this));
   using dialogs::FindIn;
   FindBorders(LayoutProblems);
 #define FIND(m) FindIn(*this, m, #m, LayoutProblems)

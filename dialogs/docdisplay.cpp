@@ -57,9 +57,9 @@ zl::HandlerTable Handlers(TFromDocDisplay& f) {
 
 TFromDocDisplay::TFromDocDisplay(zl::Component* owner) : zl::Form(owner) {
   FromDocDisplay = this;
-  const dialogs::WindowSpec spec{.Name = "FromDocDisplay", .Caption = "显示名称映射", .Left = 141, .Top = 184,
+  const dialogs::WindowSettings settings{.Name = "FromDocDisplay", .Caption = "显示名称映射", .Left = 141, .Top = 184,
                                  .Width = 662, .Height = 347, .Color = PageColor, .Font = {"MS Sans Serif", 11}};
-  LayoutProblems = dialogs::BuildWindow(*this, spec, kLayout, kBindings, Handlers(*this));
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, kBindings, Handlers(*this));
   using dialogs::FindIn;
 #define FIND(m) FindIn(*this, m, #m, LayoutProblems)
   FIND(Panel3); FIND(Label1); FIND(Panel1); FIND(BtnConfirm); FIND(BtnCancel); FIND(Panel2);

@@ -21,9 +21,9 @@ constexpr zl::FormLayout kLayout{.Menus = {}, .Controls = kControls, .Timers = {
 
 TFrmFilterDOC::TFrmFilterDOC(zl::Component* owner) : zl::Form(owner) {
   FrmFilterDOC = this;
-  const dialogs::WindowSpec spec{.Name = "FrmFilterDOC", .Caption = "文档过滤", .Left = 307, .Top = 261,
+  const dialogs::WindowSettings settings{.Name = "FrmFilterDOC", .Caption = "文档过滤", .Left = 307, .Top = 261,
                                  .Width = 506, .Height = 368, .Color = dialogs::PageColor};
-  LayoutProblems = dialogs::BuildWindow(*this, spec, kLayout, {}, {});
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, {}, {});
   dialogs::FindIn(*this, ListBox1, "ListBox1", LayoutProblems);
   dialogs::FindIn(*this, BtnRefresh, "BtnRefresh", LayoutProblems);
 }

@@ -48,9 +48,9 @@ zl::HandlerTable Handlers(TFrmHelp& f) {
 
 TFrmHelp::TFrmHelp(zl::Component* owner) : VersionFramedForm(owner) {
   FrmHelp = this;
-  const dialogs::WindowSpec spec{.Name = "FrmHelp", .Caption = "帮助", .Left = 59, .Top = 91, .Width = 964,
+  const dialogs::WindowSettings settings{.Name = "FrmHelp", .Caption = "帮助", .Left = 59, .Top = 91, .Width = 964,
                                  .Height = 756, .Color = dialogs::PageColor, .Font = {"MS Sans Serif", 11}};
-  LayoutProblems = dialogs::BuildWindow(*this, spec, kLayout, kBindings, Handlers(*this));
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, kBindings, Handlers(*this));
   using dialogs::FindIn;
   FindBorders(LayoutProblems);
 #define FIND(m) FindIn(*this, m, #m, LayoutProblems)

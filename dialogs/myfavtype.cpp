@@ -62,9 +62,9 @@ zl::HandlerTable Handlers(TFrmMyFavType& f) {
 
 TFrmMyFavType::TFrmMyFavType(zl::Component* owner) : zl::Form(owner) {
   FrmMyFavType = this;
-  const dialogs::WindowSpec spec{.Name = "FrmMyFavType", .Caption = "请选择希望自动运行的类型", .Left = 242,
+  const dialogs::WindowSettings settings{.Name = "FrmMyFavType", .Caption = "请选择希望自动运行的类型", .Left = 242,
                                  .Top = 226, .Width = 432, .Height = 281, .Color = dialogs::PageColor};
-  LayoutProblems = dialogs::BuildWindow(*this, spec, kLayout, kBindings, Handlers(*this));
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, kBindings, Handlers(*this));
   using dialogs::FindIn;
 #define FIND(m) FindIn(*this, m, #m, LayoutProblems)
   FIND(ImgLeft); FIND(ImgRight); FIND(PnlTop); FIND(Image3); FIND(ImgCenter); FIND(ImgTopRight);
