@@ -1,11 +1,48 @@
 #pragma once
-// A window the program creates hidden at start and keeps for the whole run.
+// The choice of which documents to open automatically. The program creates it hidden at
+// start; nothing shows it, and nothing reads its answer.
+#include <string>
+#include <vector>
+
 #include "platform/Form.h"
+
+namespace zl {
+class Button;
+class CheckBox;
+class Image;
+class Panel;
+class RadioGroup;
+class SpeedButton;
+}  // namespace zl
+
+// The answer: 1 the documents opened last time, 2 the favourites, 3 the whole history,
+// 0 none.
+extern int AutoRunDocType;
 
 class TFrmMyFavType : public zl::Form {
  public:
   explicit TFrmMyFavType(zl::Component* owner);
   ~TFrmMyFavType() override;
+
+  zl::Image* ImgLeft = nullptr;
+  zl::Image* ImgRight = nullptr;
+  zl::Panel* PnlTop = nullptr;
+  zl::Image* Image3 = nullptr;
+  zl::Image* ImgCenter = nullptr;
+  zl::Image* ImgTopRight = nullptr;
+  zl::Panel* PnlBottom = nullptr;
+  zl::Image* Image6 = nullptr;
+  zl::Image* Image4 = nullptr;
+  zl::Image* Image5 = nullptr;
+  zl::RadioGroup* RgDocAutoRunType = nullptr;
+  zl::CheckBox* CheckBox1 = nullptr;
+  zl::Button* BtnNext = nullptr;
+  zl::SpeedButton* SpeedButton2 = nullptr;
+
+  std::vector<std::string> LayoutProblems;
+
+  void BtnNextClick(zl::Component* Sender);
+  void SpeedButton2Click(zl::Component* Sender);
 };
 
 extern TFrmMyFavType* FrmMyFavType;

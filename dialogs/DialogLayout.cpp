@@ -1,0 +1,47 @@
+#include "dialogs/DialogLayout.h"
+
+#include "foundations/ShellHelpers.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/LayoutKinds.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+
+namespace dialogs {
+
+std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout,
+                                     std::span<const zl::BindingRow> bindings, const zl::HandlerTable& handlers) {
+  form.Name = settings.Name;
+  form.SetCaption(settings.Caption);
+  form.SetBounds(settings.Left, settings.Top, settings.Width, settings.Height);
+  form.SetBorderStyle(zl::BorderStyle::Sizeable);
+  form.SystemMenu = true;
+  form.Minimize = settings.Minimize;
+  form.Maximize = settings.Maximize;
+  if (settings.Color != zl::clDefault) form.SetColor(settings.Color);
+  form.SetFont(settings.Font);
+  zl::RegisterLayoutKinds();
+  std::vector<std::string> problems = zl::BuildForm(form, layout);
+  for (std::string& p : zl::BindEvents(form, bindings, handlers)) problems.push_back(std::move(p));
+  return problems;
+}
+
+void VersionFramedForm::FindBorders(std::vector<std::string>& problems) {
+#define FIND(m) FindIn(*this, m, #m, problems)
+  FIND(ImgLeft); FIND(ImgRight); FIND(PnlTop); FIND(Image4); FIND(ImgCenter); FIND(ImgTopRight);
+  FIND(PnlBottom); FIND(ImgBottomLeft2); FIND(ImgBottomLeft); FIND(bot);
+#undef FIND
+}
+
+template <class B>
+void LoadFace(B* button, const std::string& resName) {
+  if (!button) return;
+  zl::Bitmap face;
+  LoadBitmapResource(face, resName, "bmp");
+  if (!face.Empty()) button->SetGlyph(std::move(face));
+}
+
+template void LoadFace<zl::SpeedButton>(zl::SpeedButton*, const std::string&);
+template void LoadFace<zl::Button>(zl::Button*, const std::string&);
+
+}  // namespace dialogs

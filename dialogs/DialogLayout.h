@@ -1,0 +1,104 @@
+#pragma once
+// What the secondary windows share: their colours, building a window from its tables
+// and binding its events, finding the built controls, and button faces from the
+// program's resources.
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/Form.h"
+#include "platform/Layout.h"
+
+namespace zl {
+class Image;
+class Panel;
+}  // namespace zl
+
+namespace dialogs {
+
+inline constexpr COLORREF PageColor = RGB(245, 250, 254);
+inline constexpr COLORREF FrameColor = RGB(245, 254, 250);
+
+// One table of rows after another, for windows that share some of their rows.
+template <size_t N, size_t M>
+constexpr std::array<zl::LayoutRow, N + M> JoinRows(const zl::LayoutRow (&a)[N], const zl::LayoutRow (&b)[M]) {
+  std::array<zl::LayoutRow, N + M> r{};
+  for (size_t i = 0; i < N; ++i) r[i] = a[i];
+  for (size_t i = 0; i < M; ++i) r[N + i] = b[i];
+  return r;
+}
+
+// The border strips of the about box and the help window: sides docked left and right
+// first, so they run the full height, then the top and bottom edges with their corners.
+inline constexpr zl::LayoutRow VersionBorderRows[] = {
+    {.Kind = zl::ControlKind::Image, .Name = "ImgLeft", .Dock = zl::Align::Left, .Width = 10, .Height = 200,
+     .Picture = "VerImgLeft"},
+    {.Kind = zl::ControlKind::Image, .Name = "ImgRight", .Dock = zl::Align::Right, .Width = 14, .Height = 200,
+     .Picture = "VerImgRight"},
+    {.Kind = zl::ControlKind::Panel, .Name = "PnlTop", .Dock = zl::Align::Top, .Width = 200, .Height = 15,
+     .Color = FrameColor},
+    {.Kind = zl::ControlKind::Image, .Name = "Image4", .Parent = "PnlTop", .Dock = zl::Align::Left, .Width = 14,
+     .Height = 15, .Picture = "VerImage4"},
+    {.Kind = zl::ControlKind::Image, .Name = "ImgTopRight", .Parent = "PnlTop", .Dock = zl::Align::Right, .Width = 14,
+     .Height = 15, .Picture = "VerImgTopRight"},
+    {.Kind = zl::ControlKind::Image, .Name = "ImgCenter", .Parent = "PnlTop", .Dock = zl::Align::Client, .Width = 100,
+     .Height = 15, .Picture = "VerImgCenter"},
+    {.Kind = zl::ControlKind::Panel, .Name = "PnlBottom", .Dock = zl::Align::Bottom, .Width = 200, .Height = 11,
+     .Color = FrameColor},
+    {.Kind = zl::ControlKind::Image, .Name = "ImgBottomLeft2", .Parent = "PnlBottom", .Dock = zl::Align::Left,
+     .Width = 14, .Height = 11, .Picture = "VerImgBottomLeft2"},
+    {.Kind = zl::ControlKind::Image, .Name = "bot", .Parent = "PnlBottom", .Dock = zl::Align::Right, .Width = 14,
+     .Height = 11, .Picture = "VerBot"},
+    {.Kind = zl::ControlKind::Image, .Name = "ImgBottomLeft", .Parent = "PnlBottom", .Dock = zl::Align::Client,
+     .Width = 100, .Height = 11, .Picture = "VerImgBottomLeft"},
+};
+
+// A window framed by the version border strips (VersionBorderRows).
+class VersionFramedForm : public zl::Form {
+ public:
+  zl::Image* ImgLeft = nullptr;
+  zl::Image* ImgRight = nullptr;
+  zl::Panel* PnlTop = nullptr;
+  zl::Image* Image4 = nullptr;
+  zl::Image* ImgCenter = nullptr;
+  zl::Image* ImgTopRight = nullptr;
+  zl::Panel* PnlBottom = nullptr;
+  zl::Image* ImgBottomLeft2 = nullptr;
+  zl::Image* ImgBottomLeft = nullptr;
+  zl::Image* bot = nullptr;
+
+ protected:
+  using zl::Form::Form;
+  // Finds the strips once the window is built; what is missing goes to problems.
+  void FindBorders(std::vector<std::string>& problems);
+};
+
+// The window itself: caption, outer bounds, page colour and font.
+struct WindowSettings {
+  const char* Name;
+  const char* Caption;
+  int Left, Top, Width, Height;
+  COLORREF Color = zl::clDefault;  // clDefault: the system's face colour
+  zl::FontSpec Font = {};
+  bool Minimize = true, Maximize = true;
+};
+
+// Sets the window up from `settings`, builds `layout` onto it and binds `bindings` against
+// `handlers`. Returns what did not build or bind (empty when the tables are sound).
+std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout,
+                                     std::span<const zl::BindingRow> bindings, const zl::HandlerTable& handlers);
+
+// The built control `name` of the type of `member`; a missing one is added to problems.
+template <class T>
+void FindIn(zl::Form& form, T*& member, const char* name, std::vector<std::string>& problems) {
+  member = dynamic_cast<T*>(form.FindComponent(name));
+  if (!member) problems.push_back(std::string("\"") + name + "\": not built");
+}
+
+// Puts the "bmp" resource `resName` on a picture button; a missing resource leaves the
+// face as it was. For zl::SpeedButton and zl::Button.
+template <class B>
+void LoadFace(B* button, const std::string& resName);
+
+}  // namespace dialogs

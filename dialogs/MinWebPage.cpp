@@ -1,0 +1,30 @@
+#include "dialogs/MinWebPage.h"
+
+#include "dialogs/DialogLayout.h"
+#include "platform/Image.h"
+
+TFrmMinWebPage* FrmMinWebPage = nullptr;
+
+namespace {
+
+constexpr zl::LayoutRow kControls[] = {
+    {.Kind = zl::ControlKind::Image, .Name = "Image1", .X = -8, .Y = 0, .Width = 572, .Height = 508},
+};
+
+constexpr zl::FormLayout kLayout{.Menus = {}, .Controls = kControls, .Timers = {}};
+
+}  // namespace
+
+TFrmMinWebPage::TFrmMinWebPage(zl::Component* owner) : zl::Form(owner) {
+  FrmMinWebPage = this;
+  const dialogs::WindowSettings settings{.Name = "FrmMinWebPage", .Caption = "FrmMinWebPage", .Left = 177, .Top = 49, .Width = 634,
+                                 .Height = 548};
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, {}, {});
+  dialogs::FindIn(*this, Image1, "Image1", LayoutProblems);
+}
+
+TFrmMinWebPage::~TFrmMinWebPage() {
+  DoDestroy();
+  BeginDestroy();
+  if (FrmMinWebPage == this) FrmMinWebPage = nullptr;
+}

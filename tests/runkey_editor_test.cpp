@@ -1,0 +1,386 @@
+// The Run-key editor on real windows under Wine, over the machine-wide Run key of the
+// test prefix: listing (sorted, data that is not text), adding and replacing with
+// trimmed fields, the blank-field messages and marks, deleting with and without a
+// selection, copying a row into the fields, starting the path through the recording
+// launcher, clearing the fields, a key that cannot be opened, captions and faces, and
+// the main window's button. Values this test writes carry its process id and are
+// removed afterwards; other values of the key are left alone (other tests use it too).
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dialogs/PCStart.h"
+#include "foundations/Texts.h"
+#include "platform/Button.h"
+#include "platform/Edit.h"
+#include "platform/Label.h"
+#include "platform/ListView.h"
+#include "platform/SpeedButton.h"
+#include "platform/Text936.h"
+#include "support/Fakes.h"
+#include "support/MainWindowHarness.h"
+#include "support/Screenshot.h"
+#include "support/TempDir.h"
+#include "support/WindowCapture.h"
+
+namespace {
+
+constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+const std::string kPrefix = "zl16-" + zl::IntToStr(GetCurrentProcessId()) + " ";
+
+HKEY OpenRun() {
+  HKEY k = nullptr;
+  RegCreateKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr);
+  return k;
+}
+
+void PutValue(const std::string& name, const std::string& data) {
+  HKEY k = OpenRun();
+  RegSetValueExA(k, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                 static_cast<DWORD>(data.size() + 1));
+  RegCloseKey(k);
+}
+
+bool ValueOf(const std::string& name, std::string& data) {
+  HKEY k = OpenRun();
+  char buf[1024] = {};
+  DWORD size = sizeof(buf) - 1, type = 0;
+  LONG r = RegQueryValueExA(k, name.c_str(), nullptr, &type, reinterpret_cast<BYTE*>(buf), &size);
+  RegCloseKey(k);
+  data = buf;
+  return r == ERROR_SUCCESS;
+}
+
+bool HasValue(const std::string& name) {
+  std::string d;
+  return ValueOf(name, d);
+}
+
+void RemoveOurValues() {
+  HKEY k = OpenRun();
+  std::vector<std::string> ours;
+  char name[1024];
+  for (DWORD i = 0;; ++i) {
+    DWORD len = sizeof(name);
+    if (RegEnumValueA(k, i, name, &len, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    if (std::string(name).rfind(kPrefix, 0) == 0) ours.push_back(name);
+  }
+  for (const std::string& n : ours) RegDeleteValueA(k, n.c_str());
+  RegCloseKey(k);
+}
+
+int RowOf(const zl::ListView& lv, const std::string& caption) {
+  for (int i = 0; i < lv.Count(); ++i)
+    if (lv.Caption(i) == caption) return i;
+  return -1;
+}
+
+int RowsNamed(const zl::ListView& lv, const std::string& caption) {
+  int n = 0;
+  for (int i = 0; i < lv.Count(); ++i) n += lv.Caption(i) == caption;
+  return n;
+}
+
+struct RunKeyEditor : testing::Test {
+  zl::test::ScriptedDialogs dialogs;
+  zl::test::RecordingLauncher launcher;
+  TfrmRun* form = nullptr;
+
+  void SetUp() override {
+    LoadUiTexts();
+    RemoveOurValues();
+  }
+  void TearDown() override {
+    delete form;
+    RemoveOurValues();
+  }
+  void Create() {
+    form = new TfrmRun(nullptr);
+    form->DoCreate();
+  }
+  void Add(const std::string& name, const std::string& path) {
+    form->TxtStartName->SetText(name);
+    form->TxtStartPath->SetText(path);
+    form->BtnQXAddPCStart->Click();
+  }
+  static bool Marked(zl::Edit* e) { return e->Color() == RGB(255, 0, 0) && e->Font().Color == RGB(255, 255, 0); }
+  static bool Normal(zl::Edit* e) { return e->Color() == RGB(255, 255, 255) && e->Font().Color == RGB(0, 0, 0); }
+};
+
+TEST_F(RunKeyEditor, ListsEveryValueSortedByNameWithItsData) {
+  PutValue(kPrefix + "b", "C:\\b.exe");
+  PutValue(kPrefix + "C", "\"C:\\Program Files\\c.exe\" /min");
+  PutValue(kPrefix + "a", "C:\\嘰\\a.exe");
+  {
+    // A value that is not text shows without data, and the listing goes on.
+    HKEY k = OpenRun();
+    DWORD one = 1;
+    RegSetValueExA(k, (kPrefix + "0 number").c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof(one));
+    RegCloseKey(k);
+  }
+  Create();
+  EXPECT_TRUE(form->LayoutProblems.empty()) << form->LayoutProblems.front();
+  zl::ListView& lv = *form->LV;
+  struct Row {
+    std::string name, data;
+  } rows[] = {{kPrefix + "0 number", ""},
+              {kPrefix + "a", "C:\\嘰\\a.exe"},
+              {kPrefix + "b", "C:\\b.exe"},
+              {kPrefix + "C", "\"C:\\Program Files\\c.exe\" /min"}};
+  int last = -1;
+  for (const Row& r : rows) {
+    int i = RowOf(lv, r.name);
+    ASSERT_GE(i, 0) << r.name;
+    EXPECT_EQ(lv.SubItem(i, 0), r.data) << r.name;
+    EXPECT_GT(i, last) << r.name;  // in order of names, not of the registry
+    last = i;
+  }
+  for (int i = 1; i < lv.Count(); ++i)
+    EXPECT_NE(CompareStringA(LOCALE_USER_DEFAULT, 0, lv.Caption(i - 1).c_str(), -1, lv.Caption(i).c_str(), -1),
+              CSTR_GREATER_THAN)
+        << i;
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(RunKeyEditor, CaptionsComeFromTheTextTableAndFacesFromTheResources) {
+  PutValue(kPrefix + "shown", "\"C:\\Program Files\\工具\\tool.exe\" /background");
+  Create();
+  EXPECT_EQ(form->Caption(), "开机启动");
+  EXPECT_EQ(form->LV->ColumnCaption(0), "名称");
+  EXPECT_EQ(form->LV->ColumnCaption(1), "所在路径");
+  EXPECT_EQ(form->LbQXPCStartName->Caption(), "启动名称");
+  EXPECT_EQ(form->LbQXPCStartPath->Caption(), "所在路径");
+  for (zl::SpeedButton* b : {form->BtnQXPCRun, form->BtnQXAddPCStart, form->BtnQXDeletePCStart,
+                             form->BtnQXClearPCStart, form->BtnClose})
+    EXPECT_FALSE(b->Glyph().Empty()) << b->Name;
+  EXPECT_FALSE(form->Visible());
+  // The fields follow the window's width.
+  form->Show();
+  form->SetBounds(form->Left(), form->Top(), 700, 475);
+  zltest::PumpMessages();
+  EXPECT_EQ(form->TxtStartName->Width(), 580);
+  EXPECT_EQ(form->TxtStartPath->Width(), 580);
+  form->SetBounds(form->Left(), form->Top(), 796, 475);
+  zltest::SaveShot(form, "runkey");
+}
+
+TEST_F(RunKeyEditor, AddWritesTheTrimmedFieldsAndReplacesAValueOfThatName) {
+  Create();
+  struct Case {
+    std::string name, path, writtenName, writtenData;
+  } cases[] = {
+      {"  " + kPrefix + "tool \t", "\t C:\\My Tools\\tool.exe  ", kPrefix + "tool", "C:\\My Tools\\tool.exe"},
+      {kPrefix + "quoted", "\"C:\\a b\\q.exe\" -x", kPrefix + "quoted", "\"C:\\a b\\q.exe\" -x"},
+      {kPrefix + "tool", "C:\\other.exe", kPrefix + "tool", "C:\\other.exe"},  // replaces
+  };
+  for (const Case& c : cases) {
+    Add(c.name, c.path);
+    std::string data;
+    ASSERT_TRUE(ValueOf(c.writtenName, data)) << c.writtenName;
+    EXPECT_EQ(data, c.writtenData);
+    int row = RowOf(*form->LV, c.writtenName);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(form->LV->SubItem(row, 0), c.writtenData);
+    EXPECT_EQ(RowsNamed(*form->LV, c.writtenName), 1);
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(RunKeyEditor, AValueWrittenElsewhereShowsAfterTheNextChangeMadeHere) {
+  Create();
+  PutValue(kPrefix + "outside", "C:\\outside.exe");
+  form->Hide();
+  form->Show();
+  EXPECT_EQ(RowOf(*form->LV, kPrefix + "outside"), -1);
+  Add(kPrefix + "inside", "C:\\inside.exe");
+  EXPECT_GE(RowOf(*form->LV, kPrefix + "outside"), 0);
+}
+
+TEST_F(RunKeyEditor, BlankFieldsAreReportedAndMarkedAndNothingIsWritten) {
+  Create();
+  form->Show();
+  struct Case {
+    std::string name, path, message;
+    bool nameMarked;
+  } cases[] = {
+      {"   ", "C:\\a.exe", "请输入一个启动名称", true},
+      {"", "", "请输入一个启动名称", true},  // only the name is reported
+      {kPrefix + "p", " \t ", "请输入一个启动路径", false},
+  };
+  for (const Case& c : cases) {
+    dialogs.answers = {IDOK};
+    dialogs.shown.clear();
+    int rows = form->LV->Count();
+    Add(c.name, c.path);
+    ASSERT_EQ(dialogs.shown.size(), 1u) << c.message;
+    EXPECT_EQ(dialogs.shown[0].text, c.message);
+    EXPECT_EQ(dialogs.shown[0].caption, "Error");
+    EXPECT_EQ(dialogs.shown[0].flags, unsigned(MB_OK | MB_ICONERROR));
+    EXPECT_EQ(dialogs.shown[0].owner, form->Handle());
+    zl::Edit* marked = c.nameMarked ? form->TxtStartName : form->TxtStartPath;
+    zl::Edit* other = c.nameMarked ? form->TxtStartPath : form->TxtStartName;
+    EXPECT_TRUE(Marked(marked)) << c.message;
+    EXPECT_TRUE(Normal(other)) << c.message;
+    EXPECT_TRUE(marked->Focused()) << c.message;
+    EXPECT_EQ(form->LV->Count(), rows);
+  }
+  EXPECT_FALSE(HasValue(kPrefix + "p"));
+  // The mark shows on the screen too.
+  zltest::PumpMessages();
+  zltest::Capture shot(form->TxtStartPath);
+  EXPECT_EQ(shot.At(shot.Width() - 6, shot.Height() / 2), RGB(255, 0, 0));
+  // The next add starts with both fields normal again.
+  Add(kPrefix + "p", "C:\\p.exe");
+  EXPECT_TRUE(Normal(form->TxtStartName));
+  EXPECT_TRUE(Normal(form->TxtStartPath));
+  EXPECT_TRUE(HasValue(kPrefix + "p"));
+}
+
+TEST_F(RunKeyEditor, DeleteRemovesTheSelectedValueAtOnceOrReportsThatNoneIsSelected) {
+  PutValue(kPrefix + "keep", "C:\\keep.exe");
+  PutValue(kPrefix + "gone", "C:\\gone.exe");
+  Create();
+  dialogs.answers = {IDOK};
+  form->LV->SetItemIndex(-1);
+  form->BtnQXDeletePCStart->Click();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].text, "No item selected for deletion!!!");
+  EXPECT_EQ(dialogs.shown[0].caption, "Error");
+  EXPECT_TRUE(HasValue(kPrefix + "keep"));
+  EXPECT_TRUE(HasValue(kPrefix + "gone"));
+
+  dialogs.shown.clear();
+  form->LV->SetItemIndex(RowOf(*form->LV, kPrefix + "gone"));
+  form->BtnQXDeletePCStart->Click();
+  EXPECT_TRUE(dialogs.shown.empty());  // no question asked
+  EXPECT_FALSE(HasValue(kPrefix + "gone"));
+  EXPECT_TRUE(HasValue(kPrefix + "keep"));
+  EXPECT_EQ(RowOf(*form->LV, kPrefix + "gone"), -1);
+  EXPECT_GE(RowOf(*form->LV, kPrefix + "keep"), 0);
+}
+
+TEST_F(RunKeyEditor, ARowClickedFillsTheFieldsAndRunStartsThePathWithoutQuotes) {
+  zltest::TempDir dir;
+  const std::string exe = dir.File("tool 工具.exe");
+  zltest::WriteFileBytes(exe, "MZ");
+  PutValue(kPrefix + "quoted", "\"" + exe + "\"");
+  PutValue(kPrefix + "args", "\"" + exe + "\" /min");
+  Create();
+  struct Case {
+    std::string row;
+    bool opens;
+  } cases[] = {
+      {kPrefix + "quoted", true},  // the quotes go, and the file exists
+      {kPrefix + "args", false},   // the whole remaining text names no file
+  };
+  for (const Case& c : cases) {
+    launcher.calls.clear();
+    form->LV->SetItemIndex(RowOf(*form->LV, c.row));
+    form->LV->OnClick(form->LV);
+    EXPECT_EQ(form->TxtStartName->Text(), c.row);
+    std::string data;
+    ValueOf(c.row, data);
+    EXPECT_EQ(form->TxtStartPath->Text(), data);
+    form->BtnQXPCRun->Click();
+    if (c.opens) {
+      ASSERT_EQ(launcher.calls.size(), 1u) << c.row;
+      EXPECT_EQ(launcher.calls[0].verb, "open");
+      EXPECT_EQ(launcher.calls[0].file, exe);
+    } else {
+      EXPECT_TRUE(launcher.calls.empty()) << c.row;
+    }
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+  // No row selected: the fields stay as they are.
+  form->LV->SetItemIndex(-1);
+  form->LV->OnClick(form->LV);
+  EXPECT_EQ(form->TxtStartName->Text(), kPrefix + "args");
+}
+
+TEST_F(RunKeyEditor, ClearEmptiesBothFieldsAndPutsTheFocusInTheName) {
+  Create();
+  form->Show();
+  dialogs.answers = {IDOK};
+  Add("", "C:\\x.exe");  // marks the name field
+  form->TxtStartPath->SetFocus();
+  form->BtnQXClearPCStart->Click();
+  EXPECT_EQ(form->TxtStartName->Text(), "");
+  EXPECT_EQ(form->TxtStartPath->Text(), "");
+  EXPECT_TRUE(Normal(form->TxtStartName));
+  EXPECT_TRUE(Normal(form->TxtStartPath));
+  EXPECT_TRUE(form->TxtStartName->Focused());
+}
+
+TEST_F(RunKeyEditor, CloseHidesTheWindowAndKeepsItsState) {
+  Create();
+  form->Show();
+  form->TxtStartName->SetText("kept");
+  form->BtnClose->Click();
+  EXPECT_FALSE(form->Visible());
+  EXPECT_EQ(frmRun, form);
+  form->Show();
+  EXPECT_EQ(form->TxtStartName->Text(), "kept");
+}
+
+// A user without the right to write the machine's keys: the key does not open, and the
+// editor shows and changes nothing. HKEY_LOCAL_MACHINE is pointed at an empty key of
+// the current user for the test's process (RegOverridePredefKey).
+TEST_F(RunKeyEditor, WhenTheKeyCannotBeOpenedTheEditorDoesNothing) {
+  PutValue(kPrefix + "listed", "C:\\listed.exe");
+  Create();
+  const int rows = form->LV->Count();
+  ASSERT_GE(RowOf(*form->LV, kPrefix + "listed"), 0);
+
+  const std::string emptyKey = "Software\\ZorLumvoTest\\" + kPrefix;
+  HKEY empty = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, emptyKey.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &empty,
+                            nullptr),
+            ERROR_SUCCESS);
+  ASSERT_EQ(RegOverridePredefKey(HKEY_LOCAL_MACHINE, empty), ERROR_SUCCESS);
+  Add(kPrefix + "new", "C:\\new.exe");
+  form->LV->SetItemIndex(RowOf(*form->LV, kPrefix + "listed"));
+  form->BtnQXDeletePCStart->Click();
+  auto* other = new TfrmRun(nullptr);  // a fresh editor lists nothing
+  other->DoCreate();
+  const int otherRows = other->LV->Count();
+  delete other;
+  frmRun = form;
+  RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
+  RegCloseKey(empty);
+  RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\ZorLumvoTest");
+
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(form->LV->Count(), rows);  // neither filled nor cleared
+  EXPECT_EQ(otherRows, 0);
+  EXPECT_FALSE(HasValue(kPrefix + "new"));
+  EXPECT_TRUE(HasValue(kPrefix + "listed"));
+}
+
+TEST(RunKeyEditorRoutines, RemoveQuotesDropsEveryDoubleQuote) {
+  struct Case {
+    const char* in;
+    const char* out;
+  } cases[] = {{"\"C:\\a b\\x.exe\" /q", "C:\\a b\\x.exe /q"}, {"\"\"", ""}, {"none", "none"}, {"嘰\"癮\"", "嘰癮"}};
+  for (const Case& c : cases) EXPECT_EQ(RemoveQuotes(c.in), c.out) << c.in;
+  EXPECT_EQ(RunKeyPath, "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run");
+}
+
+TEST(RunKeyEditorLauncher, TheMainWindowsButtonMakesTheEditorOnceAndShowsIt) {
+  zltest::MainWindowHarness main;
+  ASSERT_EQ(frmRun, nullptr);
+  main.form->BtnQXPCStart->Click();
+  TfrmRun* made = frmRun;
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->Owner(), main.form);
+  EXPECT_TRUE(made->Visible());
+  EXPECT_EQ(made->Caption(), "开机启动");  // its creation ran
+  made->Close();
+  main.form->BtnQXPCStart->Click();
+  EXPECT_EQ(frmRun, made);
+  EXPECT_TRUE(made->Visible());
+}
+
+}  // namespace
