@@ -8,6 +8,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "support/Screenshot.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -99,32 +101,6 @@ std::string Text(const RECT& r) {
   return b;
 }
 
-void SaveWindowBitmap(HWND w, const std::string& path) {
-  RECT r;
-  GetWindowRect(w, &r);
-  int width = r.right - r.left, height = r.bottom - r.top;
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, width, height);
-  HGDIOBJ old = SelectObject(mem, bmp);
-  BitBlt(mem, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-  SelectObject(mem, old);
-  BITMAPINFOHEADER bi{sizeof bi, width, height, 1, 24, BI_RGB};
-  int stride = (width * 3 + 3) & ~3;
-  std::vector<char> bits(static_cast<size_t>(stride) * height);
-  GetDIBits(mem, bmp, 0, height, bits.data(), reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS);
-  BITMAPFILEHEADER fh{0x4D42, static_cast<DWORD>(sizeof fh + sizeof bi + bits.size()), 0, 0,
-                      static_cast<DWORD>(sizeof fh + sizeof bi)};
-  if (FILE* out = std::fopen(path.c_str(), "wb")) {
-    std::fwrite(&fh, sizeof fh, 1, out);
-    std::fwrite(&bi, sizeof bi, 1, out);
-    std::fwrite(bits.data(), 1, bits.size(), out);
-    std::fclose(out);
-  }
-  DeleteObject(bmp);
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
-}
 
 class MainWindowLayout : public testing::Test {
  protected:
@@ -575,7 +551,7 @@ TEST_F(MainWindowLayout, ScreenshotsPerPageWhenAsked) {
       Pump();
       Sleep(20);
     }
-    SaveWindowBitmap(form->Handle(), std::string(dir) + "/main_page" + std::to_string(page) + ".bmp");
+    zltest::SaveScreenOfWindow(form->Handle(), std::string(dir) + "/main_page" + std::to_string(page) + ".bmp");
   }
   // The favourites page with its edit bar on.
   form->TVControl->SetActivePageIndex(1);
@@ -584,7 +560,7 @@ TEST_F(MainWindowLayout, ScreenshotsPerPageWhenAsked) {
     Pump();
     Sleep(20);
   }
-  SaveWindowBitmap(form->Handle(), std::string(dir) + "/main_page1_edit.bmp");
+  zltest::SaveScreenOfWindow(form->Handle(), std::string(dir) + "/main_page1_edit.bmp");
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 #include "support/Fakes.h"
 #include "support/MainWindowHarness.h"
 #include "support/ModalAnswer.h"
-#include "support/ScreenShot.h"
+#include "support/Screenshot.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "platform/TreeView.h"
 #include "support/FakeShellWindows.h"
 #include "support/Fakes.h"
-#include "support/ScreenShot.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 #include "support/WindowCapture.h"
 

@@ -10,14 +10,6 @@
 
 namespace zltest {
 
-void PumpMessages() {
-  MSG msg;
-  for (int i = 0; i < 500 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
-}
-
 MainWindowHarness::MainWindowHarness() {
   LoadUiTexts();
   SetAppDir(dir.Path());

@@ -1,4 +1,5 @@
 #pragma once
+#include "support/Screenshot.h"  // PumpMessages
 // The real main window for a test, over a temporary program folder, with what the
 // window's creation makes before anything is loaded (the recent list box and the start
 // and recent lists). The history starts empty and is emptied again afterwards.
@@ -7,8 +8,6 @@
 
 namespace zltest {
 
-// Handles the window messages queued now.
-void PumpMessages();
 
 class MainWindowHarness {
  public:

@@ -217,38 +217,5 @@ int RemoteTreeCount(HWND tree) {
   return static_cast<int>(result);
 }
 
-bool SaveScreenOfWindow(HWND w, const std::string& path) {
-  RECT r{};
-  if (!GetWindowRect(w, &r)) return false;
-  const int width = r.right - r.left, height = r.bottom - r.top;
-  if (width <= 0 || height <= 0) return false;
-  bool ok = false;
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  BITMAPINFOHEADER bi{sizeof bi, width, height, 1, 24, BI_RGB};
-  void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&bi), DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (bmp && bits) {
-    HGDIOBJ old = SelectObject(mem, bmp);
-    ok = BitBlt(mem, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-    GdiFlush();
-    SelectObject(mem, old);
-    const DWORD stride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
-    const DWORD size = stride * static_cast<DWORD>(height);
-    BITMAPFILEHEADER fh{0x4D42, static_cast<DWORD>(sizeof fh + sizeof bi + size), 0, 0,
-                        static_cast<DWORD>(sizeof fh + sizeof bi)};
-    if (FILE* out = ok ? std::fopen(path.c_str(), "wb") : nullptr) {
-      ok = std::fwrite(&fh, sizeof fh, 1, out) == 1 && std::fwrite(&bi, sizeof bi, 1, out) == 1 &&
-           std::fwrite(bits, 1, size, out) == size;
-      ok = std::fclose(out) == 0 && ok;
-    } else {
-      ok = false;
-    }
-  }
-  if (bmp) DeleteObject(bmp);
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
-  return ok;
-}
 
 }  // namespace zltest

@@ -2,6 +2,7 @@
 // read its tree views, photograph its windows. Everything waits by polling with a
 // bound, and never asserts on how long anything took.
 #pragma once
+#include "support/Screenshot.h"  // SaveScreenOfWindow
 
 #include <windows.h>
 
@@ -62,7 +63,5 @@ struct RemoteTreeItem {
 std::vector<RemoteTreeItem> ReadRemoteTree(HWND tree);
 int RemoteTreeCount(HWND tree);  // TVM_GETCOUNT; -1 when the tree does not answer
 
-// The screen under window `w`, as a 24-bit .bmp file; false when nothing was written.
-bool SaveScreenOfWindow(HWND w, const std::string& path);
 
 }  // namespace zltest
