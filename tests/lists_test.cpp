@@ -5,6 +5,10 @@
 // hover hint. Every string list must stay paired with its list box throughout.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "support/MainWindowHarness.h"
+
 #include <windows.h>
 
 #include <string>
@@ -51,14 +55,8 @@ LPARAM At(POINT p) { return MAKELPARAM(p.x, p.y); }
 class Lists : public ::testing::Test {
  protected:
   void SetUp() override {
-    LoadUiTexts();
-    SetAppDir(dir.Path());
-    Docs.clear();
-    form = new TFrmMain(nullptr);
-    // What the window's creation makes and loads before anyone can use the lists.
-    RecentBox = new zl::ListBox(form);
-    RecentList = new zl::StringList;
-    RunList = new zl::StringList;
+    window = std::make_unique<zltest::MainWindowHarness>();
+    form = window->form;
     form->LoadFavList();
     form->DropTarget = new TDropFilesTarget(form);
     form->DropTarget->OnDropFiles = [this](zl::Component* s, TDropFilesInfo& info) { form->FavDropFiles(s, info); };
@@ -67,15 +65,8 @@ class Lists : public ::testing::Test {
     form->HandleNeeded();  // windows, but not shown: nothing here needs the foreground
   }
   void TearDown() override {
-    delete form;
-    for (zl::StringList** l : {&FavList, &RunList, &RecentList}) {
-      delete *l;
-      *l = nullptr;
-    }
-    RecentBox = nullptr;
+    window.reset();
     FavPath.clear();
-    Docs.clear();
-    SetAppDir("");
   }
 
   // Favourites given as lines, the first on top, as the favourites file would load them.
@@ -101,11 +92,11 @@ class Lists : public ::testing::Test {
 
   // A file of the test folder, made now.
   std::string MakeFile(const std::string& name) {
-    WriteFileBytes(dir.File(name), "x");
-    return dir.File(name);
+    WriteFileBytes(window->dir.File(name), "x");
+    return window->dir.File(name);
   }
 
-  TempDir dir;
+  std::unique_ptr<zltest::MainWindowHarness> window;
   TFrmMain* form = nullptr;
   zl::test::ScriptedDialogs dialogs;
 };
@@ -339,14 +330,14 @@ TEST_F(Lists, DeletingRemovesTheSelectedFavouritesAndKeepsThePairs) {
 
 TEST_F(Lists, FavouritesWhoseFilesAreGoneAreRemoved) {
   const std::string a = MakeFile("a.txt"), b = MakeFile("b.txt"), c = MakeFile("c.txt"), d = MakeFile("d.txt");
-  CreateDirectoryA(dir.File("文件夹").c_str(), nullptr);
+  CreateDirectoryA(window->dir.File("文件夹").c_str(), nullptr);
   Favourites({a + "*|*a", b + "*|*b", c + "*|*c", "http://www.a.com/*|*网页", d + "*|*d",
-              dir.File("文件夹") + "*|*文件夹", "*|*空", "没有分隔"});
+              window->dir.File("文件夹") + "*|*文件夹", "*|*空", "没有分隔"});
   ASSERT_TRUE(DeleteFileA(b.c_str()));
   ASSERT_TRUE(DeleteFileA(c.c_str()));  // two gone side by side
 
   form->MnQXDeleteNotExistsDoc->Click();
-  EXPECT_EQ(LinesOf(FavList), (Lines{a + "*|*a", d + "*|*d", dir.File("文件夹") + "*|*文件夹"}));
+  EXPECT_EQ(LinesOf(FavList), (Lines{a + "*|*a", d + "*|*d", window->dir.File("文件夹") + "*|*文件夹"}));
   ExpectPaired(FavList, form->LbMyLove);
 }
 
@@ -365,7 +356,7 @@ TEST_F(Lists, TheHiddenStartListOpensDeletesAndShowsItsFolder) {
   // The folder of the focused entry, not recorded as recent; a missing folder opens nothing.
   form->MnOpenDirInAutoRUnClick(form->MnOpenDirInAutoRUn);
   ASSERT_EQ(launcher.calls.size(), 2u);
-  EXPECT_EQ(launcher.calls[1].file, dir.Path());
+  EXPECT_EQ(launcher.calls[1].file, window->dir.Path());
   EXPECT_EQ(RecentList->Count(), 1);
   form->LbAutoRun->SetItemIndex(1);
   form->MnOpenDirInAutoRUnClick(form->MnOpenDirInAutoRUn);
@@ -387,7 +378,7 @@ TEST_F(Lists, TheHiddenStartListOpensDeletesAndShowsItsFolder) {
 
 TEST_F(Lists, EveryDroppedFileBecomesAFavouriteNamedByItsPath) {
   Favourites({"C:\\旧*|*旧"});
-  const Lines paths = {MakeFile("一.txt"), MakeFile("二.txt"), dir.File("")};
+  const Lines paths = {MakeFile("一.txt"), MakeFile("二.txt"), window->dir.File("")};
   HDROP drop = zltest::MakeDropHandle(paths, POINT{5, 5});
   ASSERT_NE(drop, nullptr);
   EXPECT_EQ(Send(WM_DROPFILES, reinterpret_cast<WPARAM>(drop), 0), 0);
@@ -444,7 +435,7 @@ TEST_F(Lists, ARightClickSelectsOnlyTheItemUnderThePointerAndKeepsTheFocus) {
 
 TEST_F(Lists, ADoubleClickInTheHistoryViewShowsTheItemsPath) {
   const std::string page = MakeFile("页面.url");
-  form->SVIEHis->SetRoot(dir.Path());
+  form->SVIEHis->SetRoot(window->dir.Path());
   form->SVIEHisDblClick(form->SVIEHis);  // no item chosen: nothing to show
   EXPECT_TRUE(dialogs.shown.empty());
   ASSERT_GT(form->SVIEHis->Count(), 0);

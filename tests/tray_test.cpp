@@ -9,6 +9,10 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "support/MainWindowHarness.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -111,28 +115,15 @@ class DialogsDuring final : public zl::Dialogs {
 class Tray : public testing::Test {
  protected:
   void SetUp() override {
-    LoadUiTexts();
-    SetAppDir(dir.Path());
-    Docs.clear();
-    form = new TFrmMain(nullptr);
-    // What the window's creation makes before the lists are loaded.
-    RecentBox = new zl::ListBox(form);
-    RecentList = new zl::StringList;
-    RunList = new zl::StringList;
+    window = std::make_unique<zltest::MainWindowHarness>();
+    form = window->form;
     FavList = new zl::StringList;
     form->SetBounds(100, 100, 620, 380);
     form->Handle();
   }
   void TearDown() override {
-    delete form;
-    for (zl::StringList** l : {&FavList, &RunList, &RecentList}) {
-      delete *l;
-      *l = nullptr;
-    }
-    RecentBox = nullptr;
+    window.reset();
     FreeParamLists();
-    Docs.clear();
-    SetAppDir("");
   }
 
   LRESULT TrayClick(UINT mouse) { return SendMessageA(form->Handle(), kTrayMessage, 0, mouse); }
@@ -155,7 +146,7 @@ class Tray : public testing::Test {
   }
 
   FreeWatcher watcher;  // outlives the window, whose items it watches
-  TempDir dir;
+  std::unique_ptr<zltest::MainWindowHarness> window;
   zl::test::FakeShellWindows shellWindows;
   TFrmMain* form = nullptr;
 };
@@ -294,9 +285,9 @@ TEST_F(Tray, SubmenusListTheirLines) {
 }
 
 TEST_F(Tray, AnItemOpensItsLineAndRecordsNothing) {
-  const std::string folder = dir.Path() + "收藏夹";
+  const std::string folder = window->dir.Path() + "收藏夹";
   CreateDirectoryA(folder.c_str(), nullptr);
-  const std::string missing = dir.Path() + "已删除\\文件.txt";
+  const std::string missing = window->dir.Path() + "已删除\\文件.txt";
   FavList->Add(Line(folder, "文件夹"));
   FavList->Add(Line(missing, "不在了"));
   RecentList->Add(Line("http://r.example/p", "网页"));
