@@ -7,7 +7,7 @@
 //
 // The handlers live in one file per area (MainStartup.cpp, MainPersistence.cpp,
 // MainFiling.cpp, MainPolling.cpp, MainTrees.cpp, MainTray.cpp, MainLists.cpp,
-// MainReopen.cpp, MainSearch.cpp, MainSpecialFolders.cpp, MainDialogsGlue.cpp).
+// MainReopen.cpp, MainSearch.cpp, MainSystemFolders.cpp, MainDialogsGlue.cpp).
 #include <windows.h>
 #include <shellapi.h>
 
