@@ -5,11 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh >/dev/null
 
-export WINEPREFIX="$(mktemp -d /tmp/zl-wine.XXXXXX)"
-export WINEARCH=win64
-export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mshtml=d;winemenubuilder.exe=d"
-cleanup() { wineserver -k >/dev/null 2>&1 || true; rm -rf "$WINEPREFIX"; }
-trap cleanup EXIT
+. scripts/fresh-prefix.sh
 
 jobs="${ZL_TEST_JOBS:-$(nproc)}"
 set +e
