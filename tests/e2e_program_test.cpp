@@ -232,6 +232,13 @@ TEST_F(ProgramRun, FilesRunningProgramAndKeepsItAcrossRestarts) {
   probe.hWnd = window.Wnd;
   probe.uID = 0;
   EXPECT_TRUE(Shell_NotifyIconA(NIM_MODIFY, &probe)) << "no tray icon for the main window";
+  // A taskbar that is created again (Explorer restarted) has no icons: the program puts
+  // its own back when it hears "TaskbarCreated", or it could no longer be reached.
+  ASSERT_TRUE(Shell_NotifyIconA(NIM_DELETE, &probe));
+  EXPECT_FALSE(Shell_NotifyIconA(NIM_MODIFY, &probe));
+  DWORD_PTR unused = 0;
+  SendMessageTimeoutA(window.Wnd, RegisterWindowMessageA("TaskbarCreated"), 0, 0, SMTO_ABORTIFHUNG, 5000, &unused);
+  EXPECT_TRUE(Shell_NotifyIconA(NIM_MODIFY, &probe)) << "the tray icon did not come back";
 
   // A picture for a person to look at.
   SetWindowPos(window.Wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
