@@ -247,6 +247,18 @@ TEST_F(ProgramRun, FilesRunningProgramAndKeepsItAcrossRestarts) {
   EXPECT_TRUE(zltest::SaveScreenOfWindow(window.Wnd, shot)) << shot;
   std::printf("screenshot: %s\n", shot.c_str());
 
+  // Log-off or shutdown: Windows asks, then ends the session without closing the
+  // window; what is open is captured and everything saved while the program still runs.
+  ASSERT_FALSE(zl::FileExists(lr)) << "a first run starts without lr.dat";
+  DWORD_PTR answer = 0;
+  ASSERT_TRUE(SendMessageTimeoutA(window.Wnd, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer));
+  EXPECT_EQ(answer, static_cast<DWORD_PTR>(TRUE)) << "the program must not hold up the log-off";
+  ASSERT_TRUE(SendMessageTimeoutA(window.Wnd, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000, &answer));
+  EXPECT_TRUE(Contains(FileLines(lr), notepadExe)) << "the session's end did not save lr.dat";
+  bool savedAtLogOff = false;
+  for (const StoredDoc& d : StoredHistory(ini)) savedAtLogOff = savedAtLogOff || d.Path == notepadExe;
+  EXPECT_TRUE(savedAtLogOff) << "the session's end did not save the history";
+
   // Closing the window captures what is open (the last-run list) and saves.
   PostMessageA(window.Wnd, WM_CLOSE, 0, 0);
   ASSERT_TRUE(program.WaitForExit()) << "the program did not end after WM_CLOSE";
