@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "dialogs/FindControl.h"
+#include "dialogs/DialogLayout.h"
 #include "documents/AppParams.h"
 #include "foundations/ShellHelpers.h"
 #include "mainwindow/MainForm.h"
@@ -114,7 +114,7 @@ TFrmAutorunDoc::TFrmAutorunDoc(zl::Component* owner) : zl::Form(owner) {
     label->SetParent(panel);
     label->FitHeight();
   }
-#define FIND(m) FindControl(*this, LayoutProblems, m, #m)
+#define FIND(m) dialogs::FindIn(*this, m, #m, LayoutProblems)
   FIND(Panel3); FIND(Label1); FIND(Panel2); FIND(Panel4); FIND(Panel5); FIND(LbSelectDoc); FIND(Panel1);
   FIND(CbNotQuery); FIND(CbSelectAll); FIND(BtnConfirm); FIND(SpeedButton2); FIND(Label3);
 #undef FIND

@@ -1,6 +1,6 @@
 #include "dialogs/frmRunSet.h"
 
-#include "dialogs/FindControl.h"
+#include "dialogs/DialogLayout.h"
 #include "dialogs/ModalShow.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
@@ -78,7 +78,7 @@ TFrmAutoRunSet::TFrmAutoRunSet(zl::Component* owner) : zl::Form(owner) {
   SetShowHint(false);
 
   LayoutProblems = zl::BuildForm(*this, Layout());
-#define FIND(m) FindControl(*this, LayoutProblems, m, #m)
+#define FIND(m) dialogs::FindIn(*this, m, #m, LayoutProblems)
   FIND(ImgLeft); FIND(ImgRight); FIND(PnlTop); FIND(Image3); FIND(ImgCenter); FIND(ImgTopRight);
   FIND(PnlBottom); FIND(Image6); FIND(Image4); FIND(Image5); FIND(RGRunSet); FIND(BtnConfirm);
   FIND(BtnClose); FIND(SpeedButton2);
