@@ -5,4 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset mingw >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --build build -j"${ZL_BUILD_JOBS:-$(nproc)}"
