@@ -16,6 +16,7 @@
 #include "platform/StringList.h"
 #include "platform/Text936.h"
 #include "platform/Timer.h"
+#include "platform/TreeView.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void Breathe(zl::ProgressBar* bar, DWORD ms, bool stepFirst) {
 
 void TFrmMain::RefreshOpenDocs() {
   try {
+    // The trees show what the poll filed once, at its end, not after every document.
+    zl::TreesUpdate held({TVDocs, TVApp, TVPath, TVDoc});
     Breathe(ProgressBar1, 3, true);
     ImportRunningPrograms();
     Breathe(ProgressBar1, 3, false);
