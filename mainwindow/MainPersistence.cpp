@@ -127,10 +127,7 @@ void TFrmMain::SaveSettings() {
       o.Height = SavedHeight;
       WriteOptions(*IniFile, o);
 
-      std::vector<StoredDoc> stored;
-      stored.reserve(Docs.size());
-      for (const TMyDoc& d : Docs) stored.push_back({d.Path, d.Name, d.Date, d.DocType, d.Selected != 0});
-      WriteStoredDocs(*IniFile, stored);
+      WriteStoredDocs(*IniFile, Docs);
       WriteDisplayList(*IniFile, DisplayList);
       IniFile->UpdateFile();
     }
