@@ -5,7 +5,6 @@
 #include "dialogs/DialogLayout.h"
 #include "documents/AppParams.h"
 #include "foundations/ShellHelpers.h"
-#include "mainwindow/MainForm.h"
 #include "platform/CheckBox.h"
 #include "platform/Label.h"
 #include "platform/LayoutKinds.h"
@@ -189,8 +188,6 @@ void TFrmAutorunDoc::LbSelectDocClick(zl::Component* Sender) {
   if (CbSelectAll) CbSelectAll->SetChecked(false);
 }
 
-// "不再跳出此提示框" is the other side of the main window's "自动启动文档时询问": ticking
-// one means the other is off.
 void TFrmAutorunDoc::CbNotQueryClick(zl::Component* Sender) {
-  if (CbNotQuery && FrmMain && FrmMain->CbQueryAutoRunDoc) FrmMain->CbQueryAutoRunDoc->SetChecked(!CbNotQuery->Checked());
+  if (CbNotQuery && OnNotQueryChange) OnNotQueryChange(CbNotQuery->Checked());
 }

@@ -2,6 +2,7 @@
 // The stored documents: every document of the history by name, to tick some of them
 // (kept in TMyDoc::Selected); a double-click opens one. Modal; created on first use and
 // kept, hidden, for the rest of the run.
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ class TFrmAutorunDoc : public zl::Form {
 
   // What building from the tables could not do as they say; empty when all is well.
   std::vector<std::string> LayoutProblems;
+
+  // Told the new state of "不再跳出此提示框" whenever it changes: the main window keeps
+  // its "自动启动文档时询问" the other way round.
+  std::function<void(bool NotQuery)> OnNotQueryChange;
 
   void FormShow(zl::Component* Sender);
   void BtnConfirmClick(zl::Component* Sender);

@@ -4,7 +4,6 @@
 #include "dialogs/ModalShow.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
-#include "mainwindow/MainForm.h"
 #include "platform/Image.h"
 #include "platform/Panel.h"
 #include "platform/RadioGroup.h"
@@ -135,10 +134,10 @@ void TFrmAutoRunSet::FormShortCut(MSG& Msg, bool& Handled) {
   }
 }
 
-int ChooseAutoRunType() {
+int ChooseAutoRunType(zl::Component* owner) {
   try {
     if (!FrmAutoRunSet) {
-      auto* dialog = new TFrmAutoRunSet(FrmMain);
+      auto* dialog = new TFrmAutoRunSet(owner);
       dialog->DoCreate();
     }
     ShowDialogModal(*FrmAutoRunSet);

@@ -53,13 +53,13 @@ class TFrmAutoRunSet : public zl::Form {
   zl::HandlerTable Handlers();
 
  private:
-  friend int ChooseAutoRunType();
+  friend int ChooseAutoRunType(zl::Component* owner);
   int RunType = RunNothing;
 };
 
 extern TFrmAutoRunSet* FrmAutoRunSet;
 
-// Shows the re-open choice modally (creating it, owned by the main window, when it does
-// not exist) and returns its answer. When the dialog cannot be created or shown the
-// answer is RunNothing.
-int ChooseAutoRunType();
+// Shows the re-open choice modally (creating it, owned by `owner`, when it does not
+// exist) and returns its answer. When the dialog cannot be created or shown the answer
+// is RunNothing.
+int ChooseAutoRunType(zl::Component* owner);

@@ -38,7 +38,7 @@ void TFrmMain::BtnQXStartClick(zl::Component* Sender) { RunAutoOpenChoice(); }
 
 void TFrmMain::RunAutoOpenChoice() {
   try {
-    switch (ChooseAutoRunType()) {
+    switch (ChooseAutoRunType(this)) {
       case TFrmAutoRunSet::RunRecent: AutoOpenRecentDocs(); break;
       case TFrmAutoRunSet::RunFavourites: AutoOpenFavDocs(); break;
       default: break;
@@ -109,6 +109,10 @@ void TFrmMain::ShowAutoRunDocDialog() {
   try {
     if (!FrmAutorunDoc) {
       auto* dialog = new TFrmAutorunDoc(this);
+      // Ticking "不再跳出此提示框" there means not asking here.
+      dialog->OnNotQueryChange = [this](bool notQuery) {
+        if (CbQueryAutoRunDoc) CbQueryAutoRunDoc->SetChecked(!notQuery);
+      };
       dialog->DoCreate();
     }
     // The dialog's "不再跳出此提示框" is the other side of "自动启动文档时询问".

@@ -18,6 +18,7 @@
 #include "documents/AppParams.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
+#include "platform/Button.h"
 #include "platform/CheckBox.h"
 #include "platform/Label.h"
 #include "platform/ListBox.h"
@@ -139,7 +140,7 @@ TEST_F(ReopenChoice, AnswersAndWhatTheDialogKeepsBetweenShowings) {
       EXPECT_FALSE(f.Visible()) << "still open";
       f.Hide();
     });
-    EXPECT_EQ(ChooseAutoRunType(), s.answer);
+    EXPECT_EQ(ChooseAutoRunType(nullptr), s.answer);
     EXPECT_EQ(FrmAutoRunSet->RGRunSet->ItemIndex(), s.chosenAfter);
   }
   // Other keys are left alone.
@@ -154,11 +155,12 @@ TEST_F(ReopenChoice, TheRealModalLoopEndsOnEnter) {
   // loop that the key failed to end.
   PostMessageA(d->Handle(), WM_KEYDOWN, VK_RETURN, 0);
   PostMessageA(d->Handle(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(ChooseAutoRunType(), TFrmAutoRunSet::RunFavourites);
+  EXPECT_EQ(ChooseAutoRunType(nullptr), TFrmAutoRunSet::RunFavourites);
   EXPECT_FALSE(d->Visible());
   Pump();
 }
 
+// From the main window's start button, which makes the choice its own.
 TEST_F(ReopenChoice, MadeOnFirstUseWhenTheStartUpDidNotMakeIt) {
   zltest::MainWindowHarness h;
   ASSERT_EQ(FrmAutoRunSet, nullptr);
@@ -168,10 +170,11 @@ TEST_F(ReopenChoice, MadeOnFirstUseWhenTheStartUpDidNotMakeIt) {
     d.RGRunSet->SetItemIndex(0);
     d.BtnConfirm->Click();
   });
-  EXPECT_EQ(ChooseAutoRunType(), TFrmAutoRunSet::RunRecent);
+  h.form->BtnQXStart->Click();
+  EXPECT_EQ(answer.shown, 1);
   ASSERT_NE(FrmAutoRunSet, nullptr);
   EXPECT_EQ(FrmAutoRunSet->Owner(), h.form);
-  EXPECT_EQ(answer.shown, 1);
+  EXPECT_EQ(FrmAutoRunSet->RGRunSet->ItemIndex(), 0) << "the answer is kept";
 }
 
 // ---- The stored-documents dialog --------------------------------------------------------
