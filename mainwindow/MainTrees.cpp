@@ -88,6 +88,8 @@ void TFrmMain::OpenSelectedTreeDoc() {
 
 void TFrmMain::DocTreeKeyDown(zl::Component* Sender, WORD Key) {
   try {
+    // A parked window keeps the focus: opening and deleting wait until it is back.
+    if ((Key == VK_RETURN || Key == VK_SPACE || Key == VK_DELETE) && IsOffScreen()) return;
     switch (Key) {
       case VK_RETURN:
       case VK_SPACE:
