@@ -125,6 +125,13 @@ void OpenDocAndAddRecent(const std::string& Path, const std::string& Title) {
   }
 }
 
+std::string ListEntryLocation(const std::string& Path) {
+  static constexpr char kFileUrl[] = "file:///";
+  const size_t at = zl::FindText(Path, kFileUrl);
+  if (at == zl::npos) return Path;
+  return zl::ReplaceAll(Path.substr(at + sizeof kFileUrl - 1), "/", "\\");
+}
+
 void OpenSelectedListEntry(zl::StringList* List, zl::ListBox* Box) {
   try {
     if (!List || !Box) return;
@@ -133,11 +140,8 @@ void OpenSelectedListEntry(zl::StringList* List, zl::ListBox* Box) {
     const std::string& line = (*List)[i];
     const size_t sep = line.find(ListSeparator);
     if (sep == std::string::npos) return;  // no path part: nothing to open
-    std::string path = line.substr(0, sep);
     const std::string name = line.substr(sep + sizeof ListSeparator - 1);
-    const size_t file = zl::FindText(path, "file:///");
-    if (file != zl::npos) path = zl::ReplaceAll(path.substr(file + 8), "/", "\\");
-    OpenDocAndAddRecent(path, name);
+    OpenDocAndAddRecent(ListEntryLocation(line.substr(0, sep)), name);
   } catch (...) {
   }
 }

@@ -19,6 +19,7 @@ bool IsAutostart(const std::string& ValueName, std::string_view Key) {
 void SetAutostart(const std::string& ValueName, const std::string& Value, bool Enable,
                   std::string_view Key) {
   try {
+    if (Enable && zl::Trim(Value).empty()) return;  // a path that could not be read
     zl::Registry reg;
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     if (!reg.OpenKey(std::string(Key), true)) return;

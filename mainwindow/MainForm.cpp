@@ -3,6 +3,7 @@
 // The handlers that do nothing live here too; every other one lives in its area's file.
 #include "mainwindow/MainForm.h"
 
+#include "foundations/Autostart.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/ApplicationEvents.h"
 #include "platform/Button.h"
@@ -43,7 +44,7 @@ constexpr UINT kTrayCallbackMessage = WM_USER + 1;
 
 }  // namespace
 
-TFrmMain::TFrmMain(zl::Component* owner) : zl::Form(owner) {
+TFrmMain::TFrmMain(zl::Component* owner) : zl::Form(owner), AutostartKey(RunKeyPath) {
   FrmMain = this;
   Name = "FrmMain";
   BuildFromLayout();

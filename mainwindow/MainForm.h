@@ -314,8 +314,11 @@ class TFrmMain : public zl::Form {
   zl::TreeNode* HintNode = nullptr;       // compared only, never followed
   std::string CurPath;
   int AutoOpenCount = 0;
+  bool AutoOpenRunning = false;           // a re-opening (its choice included) is under way
+  bool Closing = false;                   // the close query agreed: the program is ending
   bool ResultListActive = false;
   bool AltPageShown = false;
+  std::string AutostartKey;               // the Run key of the start-with-Windows box
   bool TreeChangeFlag = false;            // set by the expand/collapse handlers; nobody reads it
   bool DocListFlag = false;               // set by the document-list handlers; nobody reads it
   bool SlideFlag = false;                 // cleared by the slide timers; nobody reads it
@@ -581,6 +584,9 @@ class TFrmMain : public zl::Form {
   // Tray icon and placement.
   void ShowAtBottomRight();
   void ShowMainWindow();
+  // Wholly outside the screen, as after a tray right-click: keys must not act on lists
+  // the user can't see.
+  bool IsOffScreen();
   void ShowFavDocInPopmenu();
   void ShowRunDocInPopmenu();
   void ShowRecentDocInPopmenu();

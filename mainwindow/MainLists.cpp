@@ -10,6 +10,7 @@
 #include <string>
 
 #include "documents/AppParams.h"
+#include "documents/Collectors.h"
 #include "documents/DocOpener.h"
 #include "foundations/DropFilesTarget.h"
 #include "foundations/NodeData.h"
@@ -34,13 +35,40 @@ constexpr WORD kEnter = 13, kSpace = 32, kDelete = 46;
 constexpr char kFileUrl[] = "file:///";
 
 // What follows the first "file:///" of a path or name (anything before it goes too); a
-// text without one stays as it is, web addresses included. A favourite's "file:///"
-// location also becomes a backslash path.
-std::string WithoutFileUrl(const std::string& text, bool backslashes) {
+// text without one stays as it is, web addresses included. Favourites keep the place
+// as opening reduces it (ListEntryLocation: backslashes too); the start list keeps the
+// slashes.
+std::string WithoutFileUrl(const std::string& text) {
   const size_t at = zl::FindText(text, kFileUrl);
-  if (at == zl::npos) return text;
-  std::string rest = text.substr(at + sizeof kFileUrl - 1);
-  return backslashes ? zl::ReplaceAll(rest, "/", "\\") : rest;
+  return at == zl::npos ? text : text.substr(at + sizeof kFileUrl - 1);
+}
+
+// "http:", "mailto:", "res:", "ms-settings:"...: a scheme name of two letters or more
+// (a letter, then letters, digits, "+", "-" or "."), then a colon. One letter is a drive.
+bool HasScheme(const std::string& location) {
+  const std::string text = zl::Trim(location);
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos || colon < 2) return false;
+  const auto letter = [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (!letter(static_cast<unsigned char>(text[0]))) return false;
+  for (size_t i = 1; i < colon; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
+// Whether a favourite names a file or folder of this machine that is gone, judged by
+// the place opening would open. Web and other addresses, resource pages, the shell's
+// own places (known by their titles) and lines that aren't entries are never gone.
+bool IsGoneLocalEntry(const std::string& line) {
+  if (line.find(ListSeparator) == std::string::npos) return false;
+  TMyDocObj obj;
+  ParseListLine(line, obj);
+  if (IsSpecialShellTitle(obj.Name)) return false;
+  const std::string place = ListEntryLocation(obj.Path);
+  if (HasScheme(place) || zl::Contains(place, "res:")) return false;
+  return !PathExists(place);
 }
 
 // Puts path "*|*" name at the top of List and the name at the top of Box. Both get the
@@ -102,14 +130,14 @@ class NoRedraw {
 
 void TFrmMain::AddMyLove(const std::string& Path, const std::string& Name) {
   try {
-    InsertAtTop(FavList, LbMyLove, WithoutFileUrl(Path, true), WithoutFileUrl(Name, true));
+    InsertAtTop(FavList, LbMyLove, ListEntryLocation(Path), ListEntryLocation(Name));
   } catch (...) {
   }
 }
 
 void TFrmMain::AddMyRun(const std::string& Path, const std::string& Name) {
   try {
-    InsertAtTop(RunList, LbAutoRun, WithoutFileUrl(Path, false), WithoutFileUrl(Name, false));
+    InsertAtTop(RunList, LbAutoRun, WithoutFileUrl(Path), WithoutFileUrl(Name));
   } catch (...) {
   }
 }
@@ -181,8 +209,11 @@ void TFrmMain::N37Click(zl::Component* Sender) { DeleteSelectedRunItems(); }
 void TFrmMain::N38Click(zl::Component* Sender) { OpenSelectedRunItem(); }
 void TFrmMain::LbRecentDblClick(zl::Component* Sender) { OpenSelectedRecentItem(); }
 
+// A parked window still has the focus after the tray menu closes; its keys must not
+// open or delete what the user can't see.
 void TFrmMain::LbMyLoveKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {
   try {
+    if (IsOffScreen()) return;
     if (Key == kEnter || Key == kSpace) OpenSelectedFavItem();
     else if (Key == kDelete) DeleteSelectedFavItems();
   } catch (...) {
@@ -191,6 +222,7 @@ void TFrmMain::LbMyLoveKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState 
 
 void TFrmMain::LbAutoRunKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {
   try {
+    if (IsOffScreen()) return;
     if (Key == kEnter || Key == kSpace) OpenSelectedRunItem();
     else if (Key == kDelete) DeleteSelectedRunItems();
   } catch (...) {
@@ -210,14 +242,14 @@ void TFrmMain::LbTempKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Sh
 void TFrmMain::MnQXDeleteNotExistsDocClick(zl::Component* Sender) {
   try {
     if (!FavList) return;
-    // Each line is judged by its own path; a line without one has nothing to keep.
+    // Each line is judged on its own; a box item without a line has nothing to judge.
     int i = 0;
-    while (i < LbMyLove->Items().Count()) {
-      if (PathExists(LinePath(FavList, i))) {
+    while (i < LbMyLove->Items().Count() && i < FavList->Count()) {
+      if (!IsGoneLocalEntry((*FavList)[i])) {
         ++i;
         continue;
       }
-      if (i < FavList->Count()) FavList->Delete(i);
+      FavList->Delete(i);
       LbMyLove->Items().Delete(i);
     }
   } catch (...) {
@@ -249,10 +281,11 @@ void TFrmMain::LbMyLoveMouseDown(zl::Component* Sender, zl::MouseButton Button, 
   try {
     if (Button != zl::MouseButton::Right) return;
     const int hit = LbMyLove->ItemAtPos(POINT{X, Y}, true);
-    // Selecting moves the focus rectangle with it; only the marks are to change here.
-    const int focus = LbMyLove->ItemIndex();
+    // The focus goes with the selection, so that the menu's commands on one entry
+    // ("打开", "修改收藏夹") act on the item clicked, as deleting does. Below the last
+    // item nothing is selected and the focus stays.
     for (int i = 0; i < LbMyLove->Items().Count(); ++i) LbMyLove->SetSelected(i, i == hit);
-    if (focus >= 0 && focus < LbMyLove->Items().Count()) LbMyLove->SetItemIndex(focus);
+    if (hit >= 0) LbMyLove->SetItemIndex(hit);
   } catch (...) {
   }
 }

@@ -83,7 +83,7 @@ void TFrmMain::LoadSettings() {
 
     DisplayList = ReadDisplayList(*IniFile);
 
-    MnQXAutoRun->SetChecked(IsAutostart(ProductName));
+    MnQXAutoRun->SetChecked(IsAutostart(ProductName, AutostartKey));
 
     CbAutoRunDocs->SetChecked(options.RunSelectDoc);
     CbQXRefresh->SetChecked(options.CbRefresh);

@@ -6,7 +6,9 @@
 // and skip what the last poll found open. Neither collects the open windows anew.
 #include <windows.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dialogs/ModalShow.h"
 #include "dialogs/autorunDoc.h"
@@ -32,11 +34,24 @@ bool IsWebOrResource(const TMyDocObj& doc) {
          zl::Contains(doc.Path, "https://");
 }
 
+// Whether the program is on its way out: its window agreed to close, or the quit
+// message has come or is waiting (a message box's loop puts it back in the queue). A
+// pass must not go on opening documents then.
+bool ProgramClosing(const TFrmMain& form) {
+  MSG quit;
+  return form.Closing || form.Destroying() || zl::App().Terminated() ||
+         PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE);
+}
+
 }  // namespace
 
 void TFrmMain::BtnQXStartClick(zl::Component* Sender) { RunAutoOpenChoice(); }
 
 void TFrmMain::RunAutoOpenChoice() {
+  // One at a time: the recent pass lets the message loop run, and a second click on
+  // the button meanwhile would start another pass over the same documents.
+  if (AutoOpenRunning) return;
+  AutoOpenRunning = true;
   try {
     switch (ChooseAutoRunType(this)) {
       case TFrmAutoRunSet::RunRecent: AutoOpenRecentDocs(); break;
@@ -45,24 +60,26 @@ void TFrmMain::RunAutoOpenChoice() {
     }
   } catch (...) {
   }
+  AutoOpenRunning = false;
 }
 
 void TFrmMain::AutoOpenRecentDocs() {
   try {
     if (!RecentList || RecentList->Count() == 0) return;
     AutoOpenCount = 0;
-    // By index over the lines there are now; a poll run from the message loop below may
-    // insert lines at the top meanwhile, which shifts the rest down.
-    const int count = RecentList->Count();
-    for (int i = 0; i < count; ++i) {
-      if (!RecentList || i >= RecentList->Count()) break;
+    // The lines as they are now: a poll run from the message loop below puts what it
+    // finds open (what this pass just opened, say) on top of the list.
+    const std::vector<std::string> lines = RecentList->Lines();
+    for (const std::string& line : lines) {
+      if (ProgramClosing(*this)) break;
       TMyDocObj doc;
-      ParseListLine((*RecentList)[i], doc);
+      ParseListLine(line, doc);
       if (IsOpenNow(doc.Path) || IsWebOrResource(doc)) continue;
       if (++AutoOpenCount > kMaxRecentOpened) break;
       OpenDoc(doc.Path, doc.Name);
       Sleep(5);
       zl::App().ProcessMessages();
+      if (ProgramClosing(*this)) break;
       if (ProgressBar1) ProgressBar1->StepIt();
     }
   } catch (...) {
@@ -71,12 +88,15 @@ void TFrmMain::AutoOpenRecentDocs() {
 
 void TFrmMain::AutoOpenFavDocs() {
   try {
-    if (!LbMyLove || LbMyLove->Items().Count() == 0) return;
-    const int count = LbMyLove->Items().Count();
-    for (int i = 0; i < count; ++i) {
-      if (!FavList || i >= FavList->Count()) break;
+    if (!LbMyLove || !FavList || LbMyLove->Items().Count() == 0) return;
+    // The lines as they are now, one for each item of the box: the opener's message
+    // box lets the message loop run.
+    std::vector<std::string> lines = FavList->Lines();
+    lines.resize(std::min(lines.size(), static_cast<size_t>(LbMyLove->Items().Count())));
+    for (const std::string& line : lines) {
+      if (ProgramClosing(*this)) break;
       TMyDocObj doc;
-      ParseListLine((*FavList)[i], doc);
+      ParseListLine(line, doc);
       if (!IsOpenNow(doc.Path)) OpenDoc(doc.Path, doc.Name);
     }
   } catch (...) {

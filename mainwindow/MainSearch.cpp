@@ -55,6 +55,13 @@ bool CurrentResult(zl::ListBox* list, std::string& text) {
   return true;
 }
 
+// Every way of putting the list away ends the keyboard's work in it; left set, the
+// flag would keep the live search off for the rest of the run.
+void HideResults(TFrmMain& form) {
+  if (form.LbSearchResult) form.LbSearchResult->Hide();
+  form.ResultListActive = false;
+}
+
 }  // namespace
 
 std::string ScriptStringLiteral(std::string_view text) {
@@ -123,11 +130,12 @@ void TFrmMain::FillSearchResults() {
     LbSearchResult->Show();
     LbSearchResult->Items().Clear();
     const std::string t = zl::LowerCase(zl::Trim(EdtSearch->Text()));
-    // An empty text is found nowhere, so a blank box lists nothing.
+    // Letter case doesn't count in the match, but the list shows the path as it is
+    // stored, which is what a pick opens. An empty text is found nowhere, so a blank
+    // box lists nothing.
     for (const TMyDoc& doc : Docs) {
-      std::string path = zl::LowerCase(doc.Path);
-      if (zl::Contains(path, t) || zl::Contains(zl::LowerCase(doc.Name), t))
-        LbSearchResult->Items().Add(path);
+      if (zl::Contains(zl::LowerCase(doc.Path), t) || zl::Contains(zl::LowerCase(doc.Name), t))
+        LbSearchResult->Items().Add(doc.Path);
     }
   } catch (...) {
   }
@@ -146,11 +154,11 @@ void TFrmMain::EdtSearchKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState
           else
             WebSearch();
         }
-        LbSearchResult->Hide();
+        HideResults(*this);
         break;
       }
       case VK_ESCAPE:
-        LbSearchResult->Hide();
+        HideResults(*this);
         break;
       case VK_DOWN:
         if (!LbSearchResult->CanFocus()) break;
@@ -175,12 +183,10 @@ void TFrmMain::LbSearchResultKeyDown(zl::Component* Sender, WORD& Key, zl::Shift
       case VK_SPACE:
         if (!hasCurrent) break;
         OpenLocation(current, false);
-        LbSearchResult->Hide();
-        ResultListActive = false;
+        HideResults(*this);
         break;
       case VK_ESCAPE:
-        LbSearchResult->Hide();
-        ResultListActive = false;
+        HideResults(*this);
         break;
       default:
         // Runs before the list moves, so an arrow key copies the item it leaves.
@@ -197,8 +203,7 @@ void TFrmMain::LbSearchResultMouseDown(zl::Component* Sender, zl::MouseButton Bu
     std::string current;
     if (!CurrentResult(LbSearchResult, current)) return;
     OpenLocation(current, false);
-    LbSearchResult->Hide();
-    ResultListActive = false;
+    HideResults(*this);
   } catch (...) {
   }
 }
@@ -206,22 +211,22 @@ void TFrmMain::LbSearchResultMouseDown(zl::Component* Sender, zl::MouseButton Bu
 void TFrmMain::BtnQXSearchClick(zl::Component* Sender) { WebSearch(); }
 
 // A click anywhere else, or the focus entering the document pages, puts the list away.
-void TFrmMain::TVDocsClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::TVAppClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::TVPathClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::TVDocClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::SVIEHisClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::ShellTreeView1Click(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::TVIEFavClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::SVIEFavClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::SbSearchTextClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::TVAllDocsEnter(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+void TFrmMain::TVDocsClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::TVAppClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::TVPathClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::TVDocClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::SVIEHisClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::ShellTreeView1Click(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::TVIEFavClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::SVIEFavClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::SbSearchTextClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::TVAllDocsEnter(zl::Component* Sender) { HideResults(*this); }
 
 // ---- The web page ------------------------------------------------------------------------
 
 void TFrmMain::WebSearch() {
   try {
-    LbSearchResult->Hide();
+    HideResults(*this);
     if (TVControl->ActivePageIndex() != kWebPage) {
       TVControl->SetActivePageIndex(kWebPage);
       TVControlChange(TVControl);

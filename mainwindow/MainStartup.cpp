@@ -128,7 +128,10 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
       return true;
     });
     AddMessageHandler(WM_ENDSESSION, [this](zl::Message& m) {
-      if (m.WParam) SaveEverything(*this);
+      if (m.WParam) {
+        Closing = true;
+        SaveEverything(*this);
+      }
       m.Result = 0;
       return true;
     });
@@ -217,6 +220,7 @@ void TFrmMain::FormCloseQuery(zl::Component* Sender, bool& CanClose) {
   } catch (...) {
   }
   CanClose = true;
+  Closing = true;
 }
 
 void TFrmMain::MnQXExitClick(zl::Component* Sender) {

@@ -58,11 +58,22 @@ void EmptySubmenu(zl::MenuItem* submenu) {
   while (submenu->Count() > 0) submenu->Delete(submenu->Count() - 1);
 }
 
+// A submenu item keeps the line it was made from. The list can change while the menu
+// is up (a poll in the menu's loop puts new lines on top), and the item must open what
+// it showed, not what its line number holds by then.
+class ListMenuItem final : public zl::MenuItem {
+ public:
+  using zl::MenuItem::MenuItem;
+  std::string Path, Name;
+};
+
 zl::MenuItem* NewListItem(zl::MenuItem* submenu, const std::string& line, int index,
                           const std::string& hintPrefix, zl::NotifyEvent onClick) {
   TMyDocObj obj;  // a line without "*|*" gives an empty name and path
   ParseListLine(line, obj);
-  auto* item = new zl::MenuItem(submenu);
+  auto* item = new ListMenuItem(submenu);
+  item->Path = obj.Path;
+  item->Name = obj.Name;
   item->Caption = "（&" + std::to_string(index + 1) + "） " + obj.Name;
   item->Hint = hintPrefix + obj.Path;
   item->Tag = index;
@@ -89,20 +100,18 @@ void FillSubmenu(zl::MenuItem* submenu, const zl::StringList* list, bool reverse
   }
 }
 
-// Opens the line that the clicked item stands for, as the list holds it now; a line
-// that has gone since the menu was filled opens nothing.
-void OpenListItem(zl::Component* sender, const zl::StringList* list) {
+// Opens the line that the clicked item was made from, whatever the list holds now.
+void OpenListItem(zl::Component* sender) {
   ItemClickScope scope;
   try {
-    if (!sender || !list) return;
-    const int i = sender->Tag;
-    if (i < 0 || i >= list->Count()) return;
-    TMyDocObj obj;
-    ParseListLine((*list)[i], obj);
-    OpenLocation(obj.Path, true);
+    if (auto* item = dynamic_cast<ListMenuItem*>(sender)) OpenLocation(item->Path, true);
   } catch (...) {
   }
 }
+
+// Set while the start-with-Windows box is being set to what the key holds: the box's
+// handler then has nothing to write.
+bool g_showingAutostart = false;
 
 }  // namespace
 
@@ -156,11 +165,23 @@ bool TFrmMain::WMSysCommand(zl::Message& Msg) {
 void TFrmMain::ShowAtBottomRight() {
   try {
     RestoreNormal(Handle());
-    SetLeft(ScreenWidth() - Width() - kRightMargin);
-    SetTop(ScreenHeight() - Height() - kBottomMargin);
+    // Never past the top-left corner: a window larger than the screen keeps its caption
+    // in reach.
+    SetLeft(std::max(0, ScreenWidth() - Width() - kRightMargin));
+    SetTop(std::max(0, ScreenHeight() - Height() - kBottomMargin));
     Show();
   } catch (...) {
   }
+}
+
+bool TFrmMain::IsOffScreen() {
+  RECT window{Left(), Top(), Left() + Width(), Top() + Height()};
+  if (HandleAllocated()) GetWindowRect(Handle(), &window);
+  const RECT screen{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                    GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                    GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  RECT both;
+  return !IntersectRect(&both, &window, &screen);
 }
 
 void TFrmMain::ShowMainWindow() {
@@ -185,9 +206,9 @@ void TFrmMain::ShowRecentDocInPopmenu() {
               [this](zl::Component* s) { RecentMenuItemClick(s); });
 }
 
-void TFrmMain::FavMenuItemClick(zl::Component* Sender) { OpenListItem(Sender, FavList); }
-void TFrmMain::RunMenuItemClick(zl::Component* Sender) { OpenListItem(Sender, RunList); }
-void TFrmMain::RecentMenuItemClick(zl::Component* Sender) { OpenListItem(Sender, RecentList); }
+void TFrmMain::FavMenuItemClick(zl::Component* Sender) { OpenListItem(Sender); }
+void TFrmMain::RunMenuItemClick(zl::Component* Sender) { OpenListItem(Sender); }
+void TFrmMain::RecentMenuItemClick(zl::Component* Sender) { OpenListItem(Sender); }
 
 void TFrmMain::MnOpenLumvoClick(zl::Component* Sender) { ShowAtBottomRight(); }
 
@@ -200,9 +221,19 @@ void TFrmMain::CbQXOnTopClick(zl::Component* Sender) {
 }
 
 // The Run value holds the path in quotes: a path with blanks, unquoted, would let
-// Windows start whatever program sits at its first blank.
+// Windows start whatever program sits at its first blank. Writing needs rights to the
+// key that a user may not have, and it fails silently; so the box shows afterwards
+// what the key holds, not what was asked.
 void TFrmMain::MnQXAutoRunClick(zl::Component* Sender) {
-  SetAutostart(ProductName, QuotedExePath(), MnQXAutoRun->Checked());
+  if (g_showingAutostart) return;
+  try {
+    const bool wanted = MnQXAutoRun->Checked();
+    SetAutostart(ProductName, wanted ? QuotedExePath() : std::string(), wanted, AutostartKey);
+    g_showingAutostart = true;
+    MnQXAutoRun->SetChecked(IsAutostart(ProductName, AutostartKey));
+  } catch (...) {
+  }
+  g_showingAutostart = false;
 }
 
 void TFrmMain::timerShowTimer(zl::Component* Sender) {

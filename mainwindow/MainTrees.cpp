@@ -88,6 +88,8 @@ void TFrmMain::OpenSelectedTreeDoc() {
 
 void TFrmMain::DocTreeKeyDown(zl::Component* Sender, WORD Key) {
   try {
+    // A parked window keeps the focus: no opening or deleting in a tree nobody sees.
+    if ((Key == VK_RETURN || Key == VK_SPACE || Key == VK_DELETE) && IsOffScreen()) return;
     switch (Key) {
       case VK_RETURN:
       case VK_SPACE:

@@ -1,5 +1,5 @@
-// Shell launches and modal message boxes, behind small interfaces so that tests can
-// record what would be opened and answer the boxes. The real implementations call the
+// Shell launches, modal message boxes and page scripts, behind small interfaces so that
+// tests can record what would be opened or run and answer the boxes. The real implementations call the
 // shell and MessageBoxA; a test installs a fake (tests/support/Fakes.h).
 #pragma once
 #include <windows.h>
@@ -44,6 +44,19 @@ class Dialogs {
 };
 Dialogs& GetDialogs();
 void SetDialogs(Dialogs* d);  // nullptr restores the real one
+
+class WebBrowser;
+
+// Scripts run in the page of a hosted web browser. The real runner (platform/WebBrowser.cpp)
+// calls the page window's execScript; a test records the script instead.
+class ScriptRunner {
+ public:
+  virtual ~ScriptRunner() = default;
+  // False when there is no page, no window, or the script fails.
+  virtual bool Run(WebBrowser& browser, const std::string& code, const std::string& language) = 0;
+};
+ScriptRunner& GetScriptRunner();
+void SetScriptRunner(ScriptRunner* r);  // nullptr restores the real one
 
 // The owner window of launches: the application's main form, once it exists.
 HWND MainWindowHandle();

@@ -1,5 +1,7 @@
 #include "platform/WebBrowser.h"
 
+#include "platform/Seams.h"
+
 #include <exdispid.h>
 #include <mshtml.h>
 #include <ocidl.h>
@@ -265,18 +267,35 @@ ComRef<IDispatch> WebBrowser::Document() {
   return doc;
 }
 
+namespace {
+
+class PageScriptRunner final : public ScriptRunner {
+ public:
+  bool Run(WebBrowser& browser, const std::string& code, const std::string& language) override {
+    auto html = browser.Document().As<IHTMLDocument2>(IID_IHTMLDocument2);
+    if (!html) return false;
+    ComRef<IHTMLWindow2> window;
+    if (FAILED(html->get_parentWindow(window.Put())) || !window) return false;
+    Bstr c(code), lang(language);
+    if (!c.Get() || !lang.Get()) return false;
+    VARIANT result;
+    VariantInit(&result);
+    HRESULT hr = window->execScript(c.Get(), lang.Get(), &result);
+    VariantClear(&result);
+    return SUCCEEDED(hr);
+  }
+};
+
+PageScriptRunner g_pageScriptRunner;
+ScriptRunner* g_scriptRunner = &g_pageScriptRunner;
+
+}  // namespace
+
+ScriptRunner& GetScriptRunner() { return *g_scriptRunner; }
+void SetScriptRunner(ScriptRunner* r) { g_scriptRunner = r ? r : &g_pageScriptRunner; }
+
 bool WebBrowser::ExecScript(const std::string& code, const std::string& language) {
-  auto html = Document().As<IHTMLDocument2>(IID_IHTMLDocument2);
-  if (!html) return false;
-  ComRef<IHTMLWindow2> window;
-  if (FAILED(html->get_parentWindow(window.Put())) || !window) return false;
-  Bstr c(code), lang(language);
-  if (!c.Get() || !lang.Get()) return false;
-  VARIANT result;
-  VariantInit(&result);
-  HRESULT hr = window->execScript(c.Get(), lang.Get(), &result);
-  VariantClear(&result);
-  return SUCCEEDED(hr);
+  return GetScriptRunner().Run(*this, code, language);
 }
 
 }  // namespace zl

@@ -47,8 +47,8 @@ class WebBrowser : public Control {
 
   void Navigate(const std::string& url);
   ComRef<IDispatch> Document();  // empty while there is none
-  // Runs `code` in the current page's window (execScript). False when there is no
-  // page, no window, or the script fails.
+  // Runs `code` in the current page's window (execScript), through the script runner
+  // of platform/Seams.h. False when there is no page, no window, or the script fails.
   bool ExecScript(const std::string& code, const std::string& language = "JavaScript");
 
   IWebBrowser2* Browser() const { return browser_.Get(); }  // null when not hosted

@@ -94,6 +94,19 @@ TEST_F(Autostart, DisableDeletesOnlyThatValue) {
   EXPECT_EQ(RawRead(kTestKey, "Neighbour", &type), "C:\\n.exe");
 }
 
+// A program path that could not be read comes as an empty text: writing it would blank
+// the value that starts the program.
+TEST_F(Autostart, ABlankPathIsNeverWritten) {
+  PutText("ZorLumvo", REG_SZ, "\"C:\\z.exe\"");
+  for (const char* blank : {"", " ", "\t\r\n"}) {
+    SetAutostart("ZorLumvo", blank, true, kTestKey);
+    DWORD type;
+    EXPECT_EQ(RawRead(kTestKey, "ZorLumvo", &type), "\"C:\\z.exe\"");
+  }
+  SetAutostart("Fresh", "", true, kTestKey);
+  EXPECT_EQ(ValueCount(kTestKey), 1u);
+}
+
 TEST_F(Autostart, DefaultKeyIsTheMachineRunKey) {
   const char* run = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
   const std::string value = QuotedExePath();

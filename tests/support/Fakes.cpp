@@ -84,4 +84,12 @@ void ScriptedDialogs::ShowMessage(const std::string& text) {
   shown.push_back({"ShowMessage", MainWindowHandle(), text, ApplicationTitle(), MB_OK});
 }
 
+RecordingScriptRunner::RecordingScriptRunner() : previous_(&GetScriptRunner()) { SetScriptRunner(this); }
+RecordingScriptRunner::~RecordingScriptRunner() { SetScriptRunner(previous_); }
+
+bool RecordingScriptRunner::Run(WebBrowser& browser, const std::string& code, const std::string& language) {
+  scripts.push_back({&browser, code, language});
+  return true;
+}
+
 }  // namespace zl::test

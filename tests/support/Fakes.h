@@ -55,4 +55,25 @@ class ScriptedDialogs final : public Dialogs {
   Dialogs* previous_;
 };
 
+// Records every script run in a browser's page; nothing runs.
+class RecordingScriptRunner final : public ScriptRunner {
+ public:
+  struct Script {
+    WebBrowser* browser = nullptr;
+    std::string code, language;
+  };
+
+  RecordingScriptRunner();
+  ~RecordingScriptRunner() override;
+  RecordingScriptRunner(const RecordingScriptRunner&) = delete;
+  RecordingScriptRunner& operator=(const RecordingScriptRunner&) = delete;
+
+  bool Run(WebBrowser& browser, const std::string& code, const std::string& language) override;
+
+  std::vector<Script> scripts;
+
+ private:
+  ScriptRunner* previous_;
+};
+
 }  // namespace zl::test
