@@ -9,8 +9,7 @@
 
 namespace dialogs {
 
-std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout,
-                                     std::span<const zl::BindingRow> bindings, const zl::HandlerTable& handlers) {
+std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout) {
   form.Name = settings.Name;
   form.SetCaption(settings.Caption);
   form.SetBounds(settings.Left, settings.Top, settings.Width, settings.Height);
@@ -21,7 +20,12 @@ std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& setti
   if (settings.Color != zl::clDefault) form.SetColor(settings.Color);
   form.SetFont(settings.Font);
   zl::RegisterLayoutKinds();
-  std::vector<std::string> problems = zl::BuildForm(form, layout);
+  return zl::BuildForm(form, layout);
+}
+
+std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout,
+                                     std::span<const zl::BindingRow> bindings, const zl::HandlerTable& handlers) {
+  std::vector<std::string> problems = BuildWindow(form, settings, layout);
   for (std::string& p : zl::BindEvents(form, bindings, handlers)) problems.push_back(std::move(p));
   return problems;
 }

@@ -8,12 +8,9 @@
 #include <vector>
 
 #include "platform/Form.h"
+#include "platform/Image.h"
 #include "platform/Layout.h"
-
-namespace zl {
-class Image;
-class Panel;
-}  // namespace zl
+#include "platform/Panel.h"
 
 namespace dialogs {
 
@@ -28,31 +25,6 @@ constexpr std::array<zl::LayoutRow, N + M> JoinRows(const zl::LayoutRow (&a)[N],
   for (size_t i = 0; i < M; ++i) r[N + i] = b[i];
   return r;
 }
-
-// The border strips of the about box and the help window: sides docked left and right
-// first, so they run the full height, then the top and bottom edges with their corners.
-inline constexpr zl::LayoutRow VersionBorderRows[] = {
-    {.Kind = zl::ControlKind::Image, .Name = "ImgLeft", .Dock = zl::Align::Left, .Width = 10, .Height = 200,
-     .Picture = "VerImgLeft"},
-    {.Kind = zl::ControlKind::Image, .Name = "ImgRight", .Dock = zl::Align::Right, .Width = 14, .Height = 200,
-     .Picture = "VerImgRight"},
-    {.Kind = zl::ControlKind::Panel, .Name = "PnlTop", .Dock = zl::Align::Top, .Width = 200, .Height = 15,
-     .Color = FrameColor},
-    {.Kind = zl::ControlKind::Image, .Name = "Image4", .Parent = "PnlTop", .Dock = zl::Align::Left, .Width = 14,
-     .Height = 15, .Picture = "VerImage4"},
-    {.Kind = zl::ControlKind::Image, .Name = "ImgTopRight", .Parent = "PnlTop", .Dock = zl::Align::Right, .Width = 14,
-     .Height = 15, .Picture = "VerImgTopRight"},
-    {.Kind = zl::ControlKind::Image, .Name = "ImgCenter", .Parent = "PnlTop", .Dock = zl::Align::Client, .Width = 100,
-     .Height = 15, .Picture = "VerImgCenter"},
-    {.Kind = zl::ControlKind::Panel, .Name = "PnlBottom", .Dock = zl::Align::Bottom, .Width = 200, .Height = 11,
-     .Color = FrameColor},
-    {.Kind = zl::ControlKind::Image, .Name = "ImgBottomLeft2", .Parent = "PnlBottom", .Dock = zl::Align::Left,
-     .Width = 14, .Height = 11, .Picture = "VerImgBottomLeft2"},
-    {.Kind = zl::ControlKind::Image, .Name = "bot", .Parent = "PnlBottom", .Dock = zl::Align::Right, .Width = 14,
-     .Height = 11, .Picture = "VerBot"},
-    {.Kind = zl::ControlKind::Image, .Name = "ImgBottomLeft", .Parent = "PnlBottom", .Dock = zl::Align::Client,
-     .Width = 100, .Height = 11, .Picture = "VerImgBottomLeft"},
-};
 
 // A window framed by the version border strips (VersionBorderRows).
 class VersionFramedForm : public zl::Form {
@@ -74,6 +46,31 @@ class VersionFramedForm : public zl::Form {
   void FindBorders(std::vector<std::string>& problems);
 };
 
+// The border strips of the about box and the help window: sides docked left and right
+// first, so they run the full height, then the top and bottom edges with their corners.
+inline constexpr zl::LayoutRow VersionBorderRows[] = {
+    {.Kind = zl::ControlKind::Image, ZL_MEMBER(VersionFramedForm, ImgLeft), .Dock = zl::Align::Left, .Width = 10,
+     .Height = 200, .Picture = "VerImgLeft"},
+    {.Kind = zl::ControlKind::Image, ZL_MEMBER(VersionFramedForm, ImgRight), .Dock = zl::Align::Right, .Width = 14,
+     .Height = 200, .Picture = "VerImgRight"},
+    {.Kind = zl::ControlKind::Panel, ZL_MEMBER(VersionFramedForm, PnlTop), .Dock = zl::Align::Top, .Width = 200,
+     .Height = 15, .Color = FrameColor},
+    {.Kind = zl::ControlKind::Image, ZL_MEMBER(VersionFramedForm, Image4), .Parent = "PnlTop", .Dock = zl::Align::Left,
+     .Width = 14, .Height = 15, .Picture = "VerImage4"},
+    {.Kind = zl::ControlKind::Image, ZL_MEMBER(VersionFramedForm, ImgTopRight), .Parent = "PnlTop",
+     .Dock = zl::Align::Right, .Width = 14, .Height = 15, .Picture = "VerImgTopRight"},
+    {.Kind = zl::ControlKind::Image, ZL_MEMBER(VersionFramedForm, ImgCenter), .Parent = "PnlTop",
+     .Dock = zl::Align::Client, .Width = 100, .Height = 15, .Picture = "VerImgCenter"},
+    {.Kind = zl::ControlKind::Panel, ZL_MEMBER(VersionFramedForm, PnlBottom), .Dock = zl::Align::Bottom, .Width = 200,
+     .Height = 11, .Color = FrameColor},
+    {.Kind = zl::ControlKind::Image, ZL_MEMBER(VersionFramedForm, ImgBottomLeft2), .Parent = "PnlBottom",
+     .Dock = zl::Align::Left, .Width = 14, .Height = 11, .Picture = "VerImgBottomLeft2"},
+    {.Kind = zl::ControlKind::Image, ZL_MEMBER(VersionFramedForm, bot), .Parent = "PnlBottom", .Dock = zl::Align::Right,
+     .Width = 14, .Height = 11, .Picture = "VerBot"},
+    {.Kind = zl::ControlKind::Image, ZL_MEMBER(VersionFramedForm, ImgBottomLeft), .Parent = "PnlBottom",
+     .Dock = zl::Align::Client, .Width = 100, .Height = 11, .Picture = "VerImgBottomLeft"},
+};
+
 // The window itself: caption, outer bounds, page colour and font.
 struct WindowSettings {
   const char* Name;
@@ -84,8 +81,19 @@ struct WindowSettings {
   bool Minimize = true, Maximize = true;
 };
 
-// Sets the window up from `settings`, builds `layout` onto it and binds `bindings` against
-// `handlers`. Returns what did not build or bind (empty when the tables are sound).
+// Sets the window up from `settings` and builds `layout` onto it. Returns what did not
+// build (empty when the tables are sound).
+std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout);
+
+// The same, then binds `bindings`.
+template <class F>
+std::vector<std::string> BuildWindow(F& form, const WindowSettings& settings, const zl::FormLayout& layout,
+                                     std::span<const zl::Binding<std::type_identity_t<F>>> bindings) {
+  std::vector<std::string> problems = BuildWindow(static_cast<zl::Form&>(form), settings, layout);
+  for (std::string& p : zl::BindEvents(form, bindings)) problems.push_back(std::move(p));
+  return problems;
+}
+
 std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout,
                                      std::span<const zl::BindingRow> bindings, const zl::HandlerTable& handlers);
 

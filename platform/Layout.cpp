@@ -193,6 +193,10 @@ void RegisterEventSetter(const std::string& event, EventSetter setter) { Setters
 
 std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
   std::vector<std::string> problems;
+  auto keep = [&](const char* name, MemberSlot member, Component* built) {
+    if (!member) return;
+    if (const char* wrong = member(form, built)) problems.push_back(Where(name) + ": " + wrong);
+  };
   auto taken = [&](const char* name) {
     if (!*name) return false;
     if (form.FindComponent(name)) {
@@ -207,6 +211,7 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
     if (!*r.Parent) {
       auto* m = new PopupMenu(&form);
       m->Name = r.Name;
+      keep(r.Name, r.Member, m);
       continue;
     }
     Component* p = form.FindComponent(r.Parent);
@@ -227,6 +232,7 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
     item->AutoCheck = r.Flags & mfAutoCheck;
     item->Hint = r.Hint;
     parent->Add(item);
+    keep(r.Name, r.Member, item);
   }
 
   for (const LayoutRow& r : layout.Controls) {
@@ -248,6 +254,7 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
       continue;
     }
     c->Name = r.Name;
+    keep(r.Name, r.Member, c);
     c->SetBounds(r.X, r.Y, r.Width, r.Height);
     c->SetAlign(r.Dock);
     if (r.Font.Name) c->SetFont(FontSpec{r.Font.Name, r.Font.Height, r.Font.Charset, r.Font.Color, r.Font.Bold});
@@ -281,6 +288,7 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
     t->Name = r.Name;
     t->SetInterval(r.Interval);
     t->SetEnabled(r.Enabled);
+    keep(r.Name, r.Member, t);
   }
   Tooltips::Of(form, false);  // links the tooltips in, so hints follow the controls
   return problems;

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "platform/Button.h"
 #include "platform/CheckBox.h"
 #include "platform/Edit.h"
 #include "platform/Image.h"
@@ -19,6 +20,7 @@
 #include "platform/SpeedButton.h"
 #include "platform/Timer.h"
 #include "platform/Tooltips.h"
+#include "platform/TreeView.h"
 #include "support/WindowCapture.h"
 
 using namespace zl;
@@ -308,4 +310,163 @@ TEST(Layout, BindingsResolveAgainstTheHandlerTable) {
     "TimerFirstRun.OnDrawTab = TVControlDrawTab: the component has no such event for a handler of this type",
   };
   EXPECT_EQ(CheckBindings(f, bad, table), want);
+}
+
+namespace {
+
+// A form that keeps what its tables build in its members.
+struct Kept : TestForm {
+  PopupMenu* Pm = nullptr;
+  MenuItem* Item = nullptr;
+  Panel* P = nullptr;
+  Image* I = nullptr;
+  Label* Wrong = nullptr;  // its row builds a panel
+  Label* Lost = nullptr;   // its row has no parent to go on
+  Timer* T = nullptr;
+};
+
+#define MEMBER(m) ZL_MEMBER(Kept, m)
+const MenuRow kKeptMenus[] = {
+  {MEMBER(Pm)},
+  {MEMBER(Item), .Parent = "Pm", .Caption = "x"},
+};
+const LayoutRow kKeptControls[] = {
+  {.Kind = ControlKind::Panel, MEMBER(P)},
+  {.Kind = ControlKind::Image, MEMBER(I), .Parent = "P"},
+  {.Kind = ControlKind::Panel, MEMBER(Wrong)},
+  {.Kind = ControlKind::Label, MEMBER(Lost), .Parent = "Nowhere"},
+};
+const TimerRow kKeptTimers[] = {
+  {MEMBER(T), .Interval = 500},
+};
+#undef MEMBER
+const FormLayout kKept{kKeptMenus, kKeptControls, kKeptTimers};
+
+}  // namespace
+
+TEST(Layout, RowsKeepWhatTheyBuildInTheMembersTheyName) {
+  Kept f;
+  std::vector<std::string> want{"\"Wrong\": its member holds another kind", "\"Lost\": no parent \"Nowhere\""};
+  EXPECT_EQ(BuildForm(f, kKept), want);
+  EXPECT_EQ(f.Pm, f.FindComponent("Pm"));
+  ASSERT_NE(f.Item, nullptr);
+  EXPECT_EQ(f.Item->Parent(), f.Pm->Items());
+  ASSERT_NE(f.P, nullptr);
+  ASSERT_NE(f.I, nullptr);
+  EXPECT_EQ(f.I->Parent(), f.P);
+  EXPECT_EQ(f.P->Name, "P");  // the name still finds it
+  EXPECT_EQ(f.FindComponent("P"), f.P);
+  ASSERT_NE(f.T, nullptr);
+  EXPECT_EQ(f.T->Interval(), 500u);
+  // A row whose member holds another kind is built all the same; its member stays empty.
+  EXPECT_EQ(f.Wrong, nullptr);
+  EXPECT_NE(dynamic_cast<Panel*>(f.FindComponent("Wrong")), nullptr);
+  EXPECT_EQ(f.Lost, nullptr);
+
+  // Tables built onto a form that lacks their members.
+  TestForm other;
+  std::vector<std::string> lacking{
+    "\"Pm\": the form has no such member", "\"Item\": the form has no such member",
+    "\"P\": the form has no such member",  "\"I\": the form has no such member",
+    "\"Wrong\": the form has no such member", "\"Lost\": no parent \"Nowhere\"",
+    "\"T\": the form has no such member",
+  };
+  EXPECT_EQ(BuildForm(other, kKept), lacking);
+  EXPECT_NE(other.FindComponent("I"), nullptr);
+}
+
+namespace {
+
+// A form with the members its bindings name and the handlers they call.
+struct Bound : TestForm {
+  Bound() {
+    Name = "FrmMain";
+    problems = BuildForm(*this, FormLayout{kMenus, kControls, kTimers});
+    BtnQXSearch = dynamic_cast<SpeedButton*>(FindComponent("BtnQXSearch"));
+    TVControl = dynamic_cast<PageControl*>(FindComponent("TVControl"));
+    EdtSearch = dynamic_cast<Edit*>(FindComponent("EdtSearch"));
+    SbCheckTime = dynamic_cast<ScrollBar*>(FindComponent("SbCheckTime"));
+    MnShowFavEdit = dynamic_cast<MenuItem*>(FindComponent("MnShowFavEdit"));
+    TimerFirstRun = dynamic_cast<Timer*>(FindComponent("TimerFirstRun"));
+    Tree = new TreeView(this);
+  }
+  std::vector<std::string> problems;
+  SpeedButton* BtnQXSearch = nullptr;
+  PageControl* TVControl = nullptr;
+  Edit* EdtSearch = nullptr;
+  ScrollBar* SbCheckTime = nullptr;
+  MenuItem* MnShowFavEdit = nullptr;
+  Timer* TimerFirstRun = nullptr;
+  TreeView* Tree = nullptr;
+  Button* Missing = nullptr;  // nothing builds it
+
+  std::string log;
+  void FormCreate(Component*) { log += "create "; }
+  void BtnQXSearchClick(Component*) { log += "search "; }
+  void TVControlDrawTab(Control*, int, const RECT&, bool active, HDC) { log += active ? "A" : "t"; }
+  void EdtSearchKeyDown(Component*, WORD& key, ShiftState) { log += "key "; key = 0; }
+  void TimerFirstRunTimer(Component*) { log += "tick "; }
+  void MnShowFavEditClick(Component* s) { log += static_cast<MenuItem*>(s)->Checked ? "fav+ " : "fav- "; }
+  void SbCheckTimeChange(Component* s) { log += std::to_string(static_cast<ScrollBar*>(s)->Position()) + " "; }
+  void TreeExpanding(Component*, TreeNode*, bool& allow) { log += "expanding "; allow = false; }
+  void TreeExpanded(Component*, TreeNode*) { log += "expanded "; }
+};
+
+#define ON(member, event, handler) ZL_BIND(Bound, member, event, handler)
+const Binding<Bound> kTypedBindings[] = {
+  ZL_BIND_FORM(Bound, OnCreate, FormCreate),
+  ON(BtnQXSearch, OnClick, BtnQXSearchClick),
+  ON(TVControl, OnDrawTab, TVControlDrawTab),
+  ON(EdtSearch, OnKeyDown, EdtSearchKeyDown),
+  ON(TimerFirstRun, OnTimer, TimerFirstRunTimer),
+  ON(MnShowFavEdit, OnClick, MnShowFavEditClick),
+  ON(SbCheckTime, OnChange, SbCheckTimeChange),
+  ON(Tree, OnExpanding, TreeExpanding),
+  ZL_BIND_NO_ANSWER(Bound, Tree, OnExpanded, TreeExpanded),
+};
+#undef ON
+
+// What the tables by name could get wrong only at run time does not compile: a handler
+// whose arguments are not the event's, an event of another kind, a handler that leaves an
+// answer unsaid without saying so.
+static_assert(Bindable<Bound, &Bound::BtnQXSearch, &Control::OnClick, &Bound::BtnQXSearchClick>);
+static_assert(!Bindable<Bound, &Bound::BtnQXSearch, &Control::OnClick, &Bound::EdtSearchKeyDown>);
+static_assert(!Bindable<Bound, &Bound::TVControl, &PageControl::OnDrawTab, &Bound::BtnQXSearchClick>);
+static_assert(!Bindable<Bound, &Bound::TimerFirstRun, &PageControl::OnDrawTab, &Bound::TVControlDrawTab>);
+static_assert(!Bindable<Bound, &Bound::Tree, &TreeView::OnExpanded, &Bound::TreeExpanded>);
+static_assert(!Bindable<Bound, &Bound::Tree, &TreeView::OnExpanding, NoAnswer<&Bound::TreeExpanding>{}>);
+
+}  // namespace
+
+TEST(Layout, TypedBindingsSetTheEventsOfTheMembers) {
+  Bound f;
+  ASSERT_TRUE(f.problems.empty()) << f.problems.front();
+  EXPECT_TRUE(BindEvents(f, kTypedBindings).empty());
+  f.OnCreate(&f);
+  f.BtnQXSearch->Click();
+  f.TimerFirstRun->Fire();
+  f.MnShowFavEdit->Click();
+  f.SbCheckTime->SetPosition(20);
+  WORD key = VK_RETURN;
+  f.EdtSearch->OnKeyDown(nullptr, key, 0);
+  EXPECT_EQ(key, 0);
+  bool allow = true;
+  f.Tree->OnExpanding(f.Tree, nullptr, allow);
+  EXPECT_FALSE(allow);
+  allow = true;
+  f.Tree->OnExpanded(f.Tree, nullptr, allow);
+  EXPECT_TRUE(allow);  // nobody answers after the fact
+  zltest::Capture paint(f.TVControl);
+  EXPECT_EQ(f.log, "create search tick fav+ 20 key expanding expanded tttA");
+
+  // A member that holds nothing is reported; the other rows still bind.
+  Bound g;
+  const Binding<Bound> missing[] = {
+    ZL_BIND(Bound, Missing, OnClick, BtnQXSearchClick),
+    ZL_BIND(Bound, BtnQXSearch, OnClick, BtnQXSearchClick),
+  };
+  std::vector<std::string> want{"Missing.OnClick = BtnQXSearchClick: not built"};
+  EXPECT_EQ(BindEvents(g, missing), want);
+  g.BtnQXSearch->Click();
+  EXPECT_EQ(g.log, "search ");
 }
