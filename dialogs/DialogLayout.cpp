@@ -2,9 +2,7 @@
 
 #include "foundations/ShellHelpers.h"
 #include "platform/Button.h"
-#include "platform/Image.h"
 #include "platform/LayoutKinds.h"
-#include "platform/Panel.h"
 #include "platform/SpeedButton.h"
 
 namespace dialogs {
@@ -28,13 +26,6 @@ std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& setti
   std::vector<std::string> problems = BuildWindow(form, settings, layout);
   for (std::string& p : zl::BindEvents(form, bindings, handlers)) problems.push_back(std::move(p));
   return problems;
-}
-
-void VersionFramedForm::FindBorders(std::vector<std::string>& problems) {
-#define FIND(m) FindIn(*this, m, #m, problems)
-  FIND(ImgLeft); FIND(ImgRight); FIND(PnlTop); FIND(Image4); FIND(ImgCenter); FIND(ImgTopRight);
-  FIND(PnlBottom); FIND(ImgBottomLeft2); FIND(ImgBottomLeft); FIND(bot);
-#undef FIND
 }
 
 template <class B>

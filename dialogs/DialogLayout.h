@@ -42,8 +42,6 @@ class VersionFramedForm : public zl::Form {
 
  protected:
   using zl::Form::Form;
-  // Finds the strips once the window is built; what is missing goes to problems.
-  void FindBorders(std::vector<std::string>& problems);
 };
 
 // The border strips of the about box and the help window: sides docked left and right
