@@ -17,15 +17,9 @@ std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& setti
   form.Maximize = settings.Maximize;
   if (settings.Color != zl::clDefault) form.SetColor(settings.Color);
   form.SetFont(settings.Font);
+  form.SetShowHint(false);  // tooltips only where a row switches them on
   zl::RegisterLayoutKinds();
   return zl::BuildForm(form, layout);
-}
-
-std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout,
-                                     std::span<const zl::BindingRow> bindings, const zl::HandlerTable& handlers) {
-  std::vector<std::string> problems = BuildWindow(form, settings, layout);
-  for (std::string& p : zl::BindEvents(form, bindings, handlers)) problems.push_back(std::move(p));
-  return problems;
 }
 
 template <class B>

@@ -77,7 +77,6 @@ constexpr zl::Binding<TfrmRun> kBindings[] = {
 #undef ON
 #undef ON_FORM
 
-
 void SetFieldColours(zl::Edit* e, COLORREF back, COLORREF text) {
   e->SetColor(back);
   zl::FontSpec f = e->Font();

@@ -53,7 +53,6 @@ constexpr zl::Binding<TFromDocDisplay> kBindings[] = {
 #undef ON
 #undef ON_FORM
 
-
 }  // namespace
 
 TFromDocDisplay::TFromDocDisplay(zl::Component* owner) : zl::Form(owner) {

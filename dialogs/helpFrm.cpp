@@ -44,7 +44,6 @@ constexpr zl::Binding<TFrmHelp> kBindings[] = {
 #undef ON
 #undef ON_FORM
 
-
 }  // namespace
 
 TFrmHelp::TFrmHelp(zl::Component* owner) : VersionFramedForm(owner) {
