@@ -7,9 +7,7 @@
 // compile.
 #include <windows.h>
 
-#include <any>
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -151,8 +149,9 @@ struct FormLayout {
 
 // Builds every row onto `form` (the owner of all it creates). Returns the rows it could
 // not build as it should (unknown parent or kind, a name used twice, an unknown popup
-// menu or picture, a member it cannot be kept in): an empty list when the tables are sound. Rows that fail are skipped
-// or built without the missing part; the rest of the form is still built.
+// menu or picture, a member it cannot be kept in): an empty list when the tables are
+// sound. Rows that fail are skipped or built without the missing part; the rest of the
+// form is still built.
 std::vector<std::string> BuildForm(Form& form, const FormLayout& layout);
 
 // Makers of the kinds whose code lives elsewhere (ListBox, TreeView, the browser and the
@@ -162,9 +161,9 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout);
 using ControlFactory = std::function<Control*(Component* owner, const LayoutRow& row)>;
 void RegisterControlKind(ControlKind kind, ControlFactory factory);
 
-// Events. A binding holds the member (nullptr: the form itself), one of its kind's events
-// and a handler of the form, all as pointers; Bind accepts them only when the handler
-// takes exactly the event's arguments.
+// Events. A binding holds the member (nullptr: the form itself), one of the events of the
+// kind it holds and a handler of the form, all as pointers; Bind accepts them only when
+// the handler takes exactly the event's arguments.
 
 // How a binding sets an event: most are slots it assigns.
 template <auto Event>
@@ -275,59 +274,5 @@ std::vector<std::string> BindEvents(F& form, std::span<const Binding<std::type_i
       problems.push_back(std::string(b.Component) + "." + b.Event + " = " + b.Handler + ": not built");
   return problems;
 }
-
-// Events by name (being replaced by the typed bindings above). A binding names a component of the form (or the form itself, by its Name), one
-// of its events and a handler of the handler table.
-struct BindingRow {
-  const char* Component = "";
-  const char* Event = "";    // "OnClick", "OnKeyDown", "OnDrawTab", "OnTimer"...
-  const char* Handler = "";  // "TVDocsDblClick"
-};
-
-// Handler name -> std::function of the event's exact type (NotifyEvent, KeyEvent...).
-using HandlerTable = std::map<std::string, std::any, std::less<>>;
-
-// A member function as a handler: Method(this, &TFrmMain::FormCreate).
-template <class C, class... A>
-std::function<void(A...)> Method(C* self, void (C::*fn)(A...)) {
-  return [self, fn](A... a) { (self->*fn)(std::forward<A>(a)...); };
-}
-
-// Binds every row that resolves; returns one line per row that does not (unknown
-// component, event or handler, or a handler of the wrong type).
-std::vector<std::string> BindEvents(Form& form, std::span<const BindingRow> bindings,
-                                    const HandlerTable& handlers);
-// The same check, binding nothing.
-std::vector<std::string> CheckBindings(const Form& form, std::span<const BindingRow> bindings,
-                                       const HandlerTable& handlers);
-
-// The events a binding may name. Built in: Control's (OnClick, OnDblClick, OnEnter,
-// OnExit, OnResize, OnKeyDown, OnMouseDown, OnMouseUp, OnMouseMove), Form's, the
-// controls' own (OnChange, OnChanging, OnDrawTab), MenuItem OnClick, PopupMenu OnPopup,
-// Timer OnTimer. Other controls add theirs: RegisterEvent<TreeView>("OnExpanding",
-// &TreeView::OnExpanding).
-// A setter answers whether `handler` fits that event of `target`, and when `apply` is
-// set, binds it. Several setters may share an event name (OnChange of an edit, a scroll
-// bar, a page control); the first that fits binds.
-using EventSetter = std::function<bool(Component* target, const std::any& handler, bool apply)>;
-void RegisterEventSetter(const std::string& event, EventSetter setter);
-
-// The setter of a member event: FieldSetter(&TreeView::OnExpanding).
-template <class T, class E>
-EventSetter FieldSetter(E T::*member) {
-  return [member](Component* target, const std::any& h, bool apply) {
-    auto* t = dynamic_cast<T*>(target);
-    const E* fn = std::any_cast<E>(&h);
-    if (!t || !fn) return false;
-    if (apply) t->*member = *fn;
-    return true;
-  };
-}
-
-template <class T, class E>
-void RegisterEvent(const std::string& event, E T::*member) {
-  RegisterEventSetter(event, FieldSetter(member));
-}
-
 
 }  // namespace zl
