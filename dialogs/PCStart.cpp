@@ -29,54 +29,53 @@ constexpr COLORREF kMarkBack = RGB(255, 0, 0), kMarkText = RGB(255, 255, 0);
 constexpr int kNameColumnMax = 210, kPathColumnMax = 550;
 constexpr int kFieldMargin = 120;  // the fields are as wide as the window less this
 
+#define MEMBER(m) ZL_MEMBER(TfrmRun, m)
 constexpr LayoutRow kControls[] = {
-    {.Kind = K::ScrollBox, .Name = "ScrollBox3", .Dock = Align::Top, .Width = 780, .Height = 25},
-    {.Kind = K::Label, .Name = "Label1", .Parent = "ScrollBox3", .X = 8, .Y = 6, .Caption = "开机启动的所有程序："},
-    {.Kind = K::ScrollBox, .Name = "ScrollBox1", .Dock = Align::Bottom, .Y = 348, .Width = 780, .Height = 89},
-    {.Kind = K::ScrollBox, .Name = "ScrollBox2", .Dock = Align::Client, .Y = 25, .Width = 780, .Height = 323},
-    // The list view LV fills ScrollBox2; the window adds it (its kind is not one of the tables').
+    {.Kind = K::ScrollBox, MEMBER(ScrollBox3), .Dock = Align::Top, .Width = 780, .Height = 25},
+    {.Kind = K::Label, MEMBER(Label1), .Parent = "ScrollBox3", .X = 8, .Y = 6, .Caption = "开机启动的所有程序："},
+    {.Kind = K::ScrollBox, MEMBER(ScrollBox1), .Dock = Align::Bottom, .Y = 348, .Width = 780, .Height = 89},
+    {.Kind = K::ScrollBox, MEMBER(ScrollBox2), .Dock = Align::Client, .Y = 25, .Width = 780, .Height = 323},
+    // The list view LV fills ScrollBox2; the window makes it (its kind is not one of the tables').
 
-    {.Kind = K::Label, .Name = "LbQXPCStartName", .Parent = "ScrollBox1", .X = 11, .Y = 6, .Caption = "启动名称",
+    {.Kind = K::Label, MEMBER(LbQXPCStartName), .Parent = "ScrollBox1", .X = 11, .Y = 6, .Caption = "启动名称",
      .Flags = zl::lfAlignRight},
-    {.Kind = K::Label, .Name = "LbQXPCStartPath", .Parent = "ScrollBox1", .X = 12, .Y = 33, .Caption = "所在路径",
+    {.Kind = K::Label, MEMBER(LbQXPCStartPath), .Parent = "ScrollBox1", .X = 12, .Y = 33, .Caption = "所在路径",
      .Flags = zl::lfAlignRight},
     // The path field comes first in the tab order.
-    {.Kind = K::Edit, .Name = "TxtStartPath", .Parent = "ScrollBox1", .X = 73, .Y = 30, .Width = 375, .Height = 21,
+    {.Kind = K::Edit, MEMBER(TxtStartPath), .Parent = "ScrollBox1", .X = 73, .Y = 30, .Width = 375, .Height = 21,
      .Color = kWhite},
-    {.Kind = K::Edit, .Name = "TxtStartName", .Parent = "ScrollBox1", .X = 73, .Y = 3, .Width = 375, .Height = 21,
+    {.Kind = K::Edit, MEMBER(TxtStartName), .Parent = "ScrollBox1", .X = 73, .Y = 3, .Width = 375, .Height = 21,
      .Color = kWhite},
     // The faces come from the resources when the window is created.
-    {.Kind = K::SpeedButton, .Name = "BtnQXPCRun", .Parent = "ScrollBox1", .X = 80, .Y = 55, .Width = 85, .Height = 26,
+    {.Kind = K::SpeedButton, MEMBER(BtnQXPCRun), .Parent = "ScrollBox1", .X = 80, .Y = 55, .Width = 85, .Height = 26,
      .Flags = zl::lfFlat},
-    {.Kind = K::SpeedButton, .Name = "BtnQXAddPCStart", .Parent = "ScrollBox1", .X = 172, .Y = 56, .Width = 89,
+    {.Kind = K::SpeedButton, MEMBER(BtnQXAddPCStart), .Parent = "ScrollBox1", .X = 172, .Y = 56, .Width = 89,
      .Height = 25, .Flags = zl::lfFlat},
-    {.Kind = K::SpeedButton, .Name = "BtnQXDeletePCStart", .Parent = "ScrollBox1", .X = 270, .Y = 56, .Width = 74,
+    {.Kind = K::SpeedButton, MEMBER(BtnQXDeletePCStart), .Parent = "ScrollBox1", .X = 270, .Y = 56, .Width = 74,
      .Height = 25, .Flags = zl::lfFlat},
-    {.Kind = K::SpeedButton, .Name = "BtnQXClearPCStart", .Parent = "ScrollBox1", .X = 352, .Y = 55, .Width = 75,
+    {.Kind = K::SpeedButton, MEMBER(BtnQXClearPCStart), .Parent = "ScrollBox1", .X = 352, .Y = 55, .Width = 75,
      .Height = 26, .Flags = zl::lfFlat},
-    {.Kind = K::SpeedButton, .Name = "BtnClose", .Parent = "ScrollBox1", .X = 435, .Y = 54, .Width = 56, .Height = 26,
+    {.Kind = K::SpeedButton, MEMBER(BtnClose), .Parent = "ScrollBox1", .X = 435, .Y = 54, .Width = 56, .Height = 26,
      .Flags = zl::lfFlat},
 };
+#undef MEMBER
 
 constexpr zl::FormLayout kLayout{.Menus = {}, .Controls = kControls, .Timers = {}};
 
-constexpr zl::BindingRow kBindings[] = {
-    {"frmRun", "OnCreate", "FormCreate"},
-    {"frmRun", "OnResize", "FormResize"},
-    {"BtnQXAddPCStart", "OnClick", "cmdAddClick"},
-    {"BtnQXDeletePCStart", "OnClick", "cmdDeleteClick"},
-    {"BtnQXClearPCStart", "OnClick", "cmdClearClick"},
-    {"LV", "OnClick", "LVClick"},
-    {"BtnQXPCRun", "OnClick", "BtnQXPCRunClick"},
-    {"BtnClose", "OnClick", "BtnCloseClick"},
+#define ON(member, event, handler) ZL_BIND(TfrmRun, member, event, handler)
+#define ON_FORM(event, handler) ZL_BIND_FORM(TfrmRun, event, handler)
+constexpr zl::Binding<TfrmRun> kBindings[] = {
+    ON_FORM(OnCreate, FormCreate),
+    ON_FORM(OnResize, FormResize),
+    ON(BtnQXAddPCStart, OnClick, cmdAddClick),
+    ON(BtnQXDeletePCStart, OnClick, cmdDeleteClick),
+    ON(BtnQXClearPCStart, OnClick, cmdClearClick),
+    ON(LV, OnClick, LVClick),
+    ON(BtnQXPCRun, OnClick, BtnQXPCRunClick),
+    ON(BtnClose, OnClick, BtnCloseClick),
 };
-
-zl::HandlerTable Handlers(TfrmRun& f) {
-#define H(name) {#name, std::any(zl::Method(&f, &TfrmRun::name))}
-  return {H(FormCreate), H(FormResize), H(cmdAddClick), H(cmdDeleteClick), H(cmdClearClick),
-          H(LVClick), H(BtnQXPCRunClick), H(BtnCloseClick)};
-#undef H
-}
+#undef ON
+#undef ON_FORM
 
 void SetFieldColours(zl::Edit* e, COLORREF back, COLORREF text) {
   e->SetColor(back);
@@ -95,22 +94,8 @@ std::string RemoveQuotes(const std::string& S) { return zl::ReplaceAll(S, "\"", 
 
 TfrmRun::TfrmRun(zl::Component* owner) : zl::Form(owner) {
   frmRun = this;
-  const dialogs::WindowSettings settings{.Name = "frmRun", .Caption = "开机启动", .Left = 0, .Top = 0, .Width = 796,
-                                 .Height = 475, .Color = dialogs::PageColor, .Minimize = false, .Maximize = false};
-  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, {}, {});
-  // Centred on the screen.
-  SetBounds((GetSystemMetrics(SM_CXSCREEN) - settings.Width) / 2, (GetSystemMetrics(SM_CYSCREEN) - settings.Height) / 2,
-            settings.Width, settings.Height);
-
-  using dialogs::FindIn;
-#define FIND(m) FindIn(*this, m, #m, LayoutProblems)
-  FIND(ScrollBox3); FIND(Label1); FIND(ScrollBox2); FIND(ScrollBox1); FIND(LbQXPCStartName);
-  FIND(TxtStartName); FIND(LbQXPCStartPath); FIND(TxtStartPath); FIND(BtnQXPCRun);
-  FIND(BtnQXAddPCStart); FIND(BtnQXDeletePCStart); FIND(BtnQXClearPCStart); FIND(BtnClose);
-#undef FIND
-
   // Report style, grid lines, whole rows, one at a time, sorted by name; the two columns
-  // share the width.
+  // share the width. Made before the tables are bound, as one of them binds its clicks.
   LV = new zl::ListView(this);
   LV->Name = "LV";
   LV->SetColor(kWhite);
@@ -120,9 +105,16 @@ TfrmRun::TfrmRun(zl::Component* owner) : zl::Form(owner) {
   LV->AddColumn("名称", 0, kNameColumnMax);
   LV->AddColumn("所在路径", 0, kPathColumnMax);
   LV->SetAlign(Align::Client);
-  if (ScrollBox2) LV->SetParent(ScrollBox2);
 
-  for (std::string& p : zl::BindEvents(*this, kBindings, Handlers(*this))) LayoutProblems.push_back(std::move(p));
+  // Centred on the screen.
+  constexpr int width = 796, height = 475;
+  const dialogs::WindowSettings settings{.Name = "frmRun", .Caption = "开机启动",
+                                         .Left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                                         .Top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2, .Width = width,
+                                         .Height = height, .Color = dialogs::PageColor, .Minimize = false,
+                                         .Maximize = false};
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, kBindings);
+  if (ScrollBox2) LV->SetParent(ScrollBox2);
 }
 
 TfrmRun::~TfrmRun() {

@@ -3,12 +3,10 @@
 // (kept in TMyDoc::Selected); a double-click opens one. Modal; created on first use and
 // kept, hidden, for the rest of the run.
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/Form.h"
-#include "platform/Layout.h"
 
 namespace zl {
 class CheckBox;
@@ -50,10 +48,6 @@ class TFrmAutorunDoc : public zl::Form {
   void CbSelectAllClick(zl::Component* Sender);
   void LbSelectDocClick(zl::Component* Sender);
   void CbNotQueryClick(zl::Component* Sender);
-
-  static const zl::FormLayout& Layout();
-  static std::span<const zl::BindingRow> Bindings();
-  zl::HandlerTable Handlers();
 
  private:
   // Writes the ticks of the listed documents back: all cleared with Clear, otherwise

@@ -7,17 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
-#include "platform/Layout.h"
+#include "dialogs/DialogLayout.h"
 
 namespace zl {
-class Image;
-class Panel;
 class RadioGroup;
 class SpeedButton;
 }  // namespace zl
 
-class TFrmAutoRunSet : public zl::Form {
+class TFrmAutoRunSet : public dialogs::MainFramedForm {
  public:
   // The answers: what RunType holds after a showing.
   static constexpr int RunRecent = 0, RunFavourites = 1, RunNothing = 2;
@@ -25,16 +22,6 @@ class TFrmAutoRunSet : public zl::Form {
   explicit TFrmAutoRunSet(zl::Component* owner);
   ~TFrmAutoRunSet() override;
 
-  zl::Image* ImgLeft = nullptr;
-  zl::Image* ImgRight = nullptr;
-  zl::Panel* PnlTop = nullptr;
-  zl::Image* Image3 = nullptr;
-  zl::Image* ImgCenter = nullptr;
-  zl::Image* ImgTopRight = nullptr;
-  zl::Panel* PnlBottom = nullptr;
-  zl::Image* Image6 = nullptr;
-  zl::Image* Image4 = nullptr;
-  zl::Image* Image5 = nullptr;
   zl::RadioGroup* RGRunSet = nullptr;
   zl::SpeedButton* BtnConfirm = nullptr;
   zl::SpeedButton* BtnClose = nullptr;
@@ -47,10 +34,6 @@ class TFrmAutoRunSet : public zl::Form {
   void BtnConfirmClick(zl::Component* Sender);
   void BtnCloseClick(zl::Component* Sender);
   void FormShortCut(MSG& Msg, bool& Handled);
-
-  static const zl::FormLayout& Layout();
-  static std::span<const zl::BindingRow> Bindings();
-  zl::HandlerTable Handlers();
 
  private:
   friend int ChooseAutoRunType(zl::Component* owner);

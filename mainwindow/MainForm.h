@@ -3,7 +3,8 @@
 // special-folder launcher, the settings, the embedded web page and the notes; the
 // search bar above it, the location line below it, and the popup menus of the tray
 // icon, the trees and the lists. The controls are built from the layout table
-// (MainLayout.cpp) and their events are bound by name from the binding table.
+// (MainLayout.cpp) into the members below, and their events are bound from the typed
+// binding table there.
 //
 // The handlers live in one file per area (MainStartup.cpp, MainPersistence.cpp,
 // MainFiling.cpp, MainPolling.cpp, MainTrees.cpp, MainTray.cpp, MainLists.cpp,
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogLayout.h"
 #include "platform/Form.h"
 
 struct TMyDoc;
@@ -55,24 +57,12 @@ class TreeView;
 class WebBrowser;
 }  // namespace zl
 
-class TFrmMain : public zl::Form {
+class TFrmMain : public dialogs::MainFramedForm {
  public:
   explicit TFrmMain(zl::Component* owner);
   ~TFrmMain() override;
 
-  // ---- Controls, in the layout's order -------------------------------------------------
-  // Borders.
-  zl::Image* ImgLeft = nullptr;
-  zl::Image* ImgRight = nullptr;
-  zl::Panel* PnlTop = nullptr;
-  zl::Image* Image3 = nullptr;
-  zl::Image* ImgCenter = nullptr;
-  zl::Image* ImgTopRight = nullptr;
-  zl::Panel* PnlBottom = nullptr;
-  zl::Image* Image6 = nullptr;
-  zl::Image* Image4 = nullptr;
-  zl::Image* Image5 = nullptr;
-
+  // ---- Controls, in the layout's order (the border strips are MainFramedForm's) ----------
   zl::ScrollBox* ScrollBox1 = nullptr;
   zl::Panel* PnlHint = nullptr;
   zl::ScrollBox* SbCenter = nullptr;
@@ -296,7 +286,7 @@ class TFrmMain : public zl::Form {
   zl::ApplicationEvents* ApplicationEvents2 = nullptr;
 
   // What building the window from its tables could not do as the tables say (a missing
-  // picture, an unknown name, an event that does not bind); empty when all is well.
+  // picture, an unknown name, a member left empty); empty when all is well.
   std::vector<std::string> LayoutProblems;
 
   // ---- State of the window ---------------------------------------------------------------

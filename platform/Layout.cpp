@@ -33,50 +33,6 @@ std::map<ControlKind, ControlFactory>& Factories() {
   return m;
 }
 
-void RegisterBuiltInEvents(std::multimap<std::string, EventSetter, std::less<>>& m) {
-  m.emplace("OnClick", FieldSetter(&Control::OnClick));
-  m.emplace("OnDblClick", FieldSetter(&Control::OnDblClick));
-  m.emplace("OnEnter", FieldSetter(&Control::OnEnter));
-  m.emplace("OnExit", FieldSetter(&Control::OnExit));
-  m.emplace("OnResize", FieldSetter(&Control::OnResize));
-  m.emplace("OnKeyDown", FieldSetter(&Control::OnKeyDown));
-  m.emplace("OnMouseDown", FieldSetter(&Control::OnMouseDown));
-  m.emplace("OnMouseUp", FieldSetter(&Control::OnMouseUp));
-  m.emplace("OnMouseMove", FieldSetter(&Control::OnMouseMove));
-  m.emplace("OnCreate", FieldSetter(&Form::OnCreate));
-  m.emplace("OnShow", FieldSetter(&Form::OnShow));
-  m.emplace("OnHide", FieldSetter(&Form::OnHide));
-  m.emplace("OnDestroy", FieldSetter(&Form::OnDestroy));
-  m.emplace("OnActivate", FieldSetter(&Form::OnActivate));
-  m.emplace("OnDeactivate", FieldSetter(&Form::OnDeactivate));
-  m.emplace("OnCloseQuery", FieldSetter(&Form::OnCloseQuery));
-  m.emplace("OnClose", FieldSetter(&Form::OnClose));
-  m.emplace("OnShortCut", FieldSetter(&Form::OnShortCut));
-  m.emplace("OnChange", FieldSetter(&Edit::OnChange));
-  m.emplace("OnChange", FieldSetter(&ScrollBar::OnChange));
-  m.emplace("OnChange", FieldSetter(&PageControl::OnChange));
-  m.emplace("OnChanging", FieldSetter(&PageControl::OnChanging));
-  m.emplace("OnDrawTab", FieldSetter(&PageControl::OnDrawTab));
-  m.emplace("OnClick", FieldSetter(&MenuItem::OnClick));
-  m.emplace("OnPopup", FieldSetter(&PopupMenu::OnPopup));
-  m.emplace("OnTimer", [](Component* target, const std::any& h, bool apply) {
-    auto* t = dynamic_cast<Timer*>(target);
-    const NotifyEvent* fn = std::any_cast<NotifyEvent>(&h);
-    if (!t || !fn) return false;
-    if (apply) t->SetOnTimer(*fn);
-    return true;
-  });
-}
-
-std::multimap<std::string, EventSetter, std::less<>>& Setters() {
-  static std::multimap<std::string, EventSetter, std::less<>> m = [] {
-    std::multimap<std::string, EventSetter, std::less<>> r;
-    RegisterBuiltInEvents(r);
-    return r;
-  }();
-  return m;
-}
-
 std::string Where(const char* name) { return std::string("\"") + name + "\""; }
 
 Bitmap LoadPicture(const char* name, bool& ok) {
@@ -189,10 +145,13 @@ void SetUpKind(Control* c, const LayoutRow& r, std::vector<std::string>& problem
 
 void RegisterControlKind(ControlKind kind, ControlFactory factory) { Factories()[kind] = std::move(factory); }
 
-void RegisterEventSetter(const std::string& event, EventSetter setter) { Setters().emplace(event, std::move(setter)); }
 
 std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
   std::vector<std::string> problems;
+  auto keep = [&](const char* name, MemberSlot member, Component* built) {
+    if (!member) return;
+    if (const char* wrong = member(form, built)) problems.push_back(Where(name) + ": " + wrong);
+  };
   auto taken = [&](const char* name) {
     if (!*name) return false;
     if (form.FindComponent(name)) {
@@ -207,6 +166,7 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
     if (!*r.Parent) {
       auto* m = new PopupMenu(&form);
       m->Name = r.Name;
+      keep(r.Name, r.Member, m);
       continue;
     }
     Component* p = form.FindComponent(r.Parent);
@@ -227,6 +187,7 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
     item->AutoCheck = r.Flags & mfAutoCheck;
     item->Hint = r.Hint;
     parent->Add(item);
+    keep(r.Name, r.Member, item);
   }
 
   for (const LayoutRow& r : layout.Controls) {
@@ -248,6 +209,7 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
       continue;
     }
     c->Name = r.Name;
+    keep(r.Name, r.Member, c);
     c->SetBounds(r.X, r.Y, r.Width, r.Height);
     c->SetAlign(r.Dock);
     if (r.Font.Name) c->SetFont(FontSpec{r.Font.Name, r.Font.Height, r.Font.Charset, r.Font.Color, r.Font.Bold});
@@ -281,49 +243,10 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
     t->Name = r.Name;
     t->SetInterval(r.Interval);
     t->SetEnabled(r.Enabled);
+    keep(r.Name, r.Member, t);
   }
   Tooltips::Of(form, false);  // links the tooltips in, so hints follow the controls
   return problems;
-}
-
-namespace {
-
-std::vector<std::string> Resolve(const Form& form, std::span<const BindingRow> bindings,
-                                 const HandlerTable& handlers, bool apply) {
-  std::vector<std::string> problems;
-  for (const BindingRow& b : bindings) {
-    std::string what = std::string(b.Component) + "." + b.Event + " = " + b.Handler;
-    Component* target = form.Name == b.Component ? const_cast<Form*>(&form) : form.FindComponent(b.Component);
-    if (!target) {
-      problems.push_back(what + ": no component " + Where(b.Component));
-      continue;
-    }
-    auto h = handlers.find(std::string_view(b.Handler));
-    if (h == handlers.end()) {
-      problems.push_back(what + ": no handler " + Where(b.Handler));
-      continue;
-    }
-    auto [first, last] = Setters().equal_range(std::string_view(b.Event));
-    if (first == last) {
-      problems.push_back(what + ": no event " + Where(b.Event));
-      continue;
-    }
-    bool bound = false;
-    for (auto it = first; it != last && !bound; ++it) bound = it->second(target, h->second, apply);
-    if (!bound) problems.push_back(what + ": the component has no such event for a handler of this type");
-  }
-  return problems;
-}
-
-}  // namespace
-
-std::vector<std::string> BindEvents(Form& form, std::span<const BindingRow> bindings, const HandlerTable& handlers) {
-  return Resolve(form, bindings, handlers, true);
-}
-
-std::vector<std::string> CheckBindings(const Form& form, std::span<const BindingRow> bindings,
-                                       const HandlerTable& handlers) {
-  return Resolve(form, bindings, handlers, false);
 }
 
 }  // namespace zl

@@ -1,24 +1,58 @@
 #pragma once
 // Forms as data. A form's controls, popup menus and timers come from const tables, in
 // creation order with parents first; the builder creates each row by its kind, sets it
-// up, places it on its parent and names it, so the form finds it with FindComponent.
-// Events are wired from a second table, (component, event, handler name), resolved
-// against the form's table of handlers; CheckBindings lists what does not resolve, so a
-// test can hold the tables and the form's code together.
+// up, places it on its parent, names it and keeps it in the form's member the row names.
+// Events are wired from a second table whose rows hold pointers: the member, its event
+// and the form's handler, so a wrong name or a handler of the wrong type does not
+// compile.
 #include <windows.h>
 
-#include <any>
 #include <functional>
-#include <map>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Control.h"
+#include "platform/Form.h"
+#include "platform/Timer.h"
 
 namespace zl {
 
-class Form;
+// What a pointer to a member is made of: its class and the member's type.
+template <class T>
+struct MemberOf;
+template <class C, class T>
+struct MemberOf<T C::*> {
+  using Class = C;
+  using Type = T;
+};
+
+// The kind a member holds: zl::TreeView for &TFrmMain::TVDocs.
+template <auto Member>
+using KindOf = std::remove_pointer_t<typename MemberOf<decltype(Member)>::Type>;
+
+// Keeps a built component in the form's member; returns what is wrong when it cannot (a
+// form without the member, a member of another kind), nullptr when it is kept.
+using MemberSlot = const char* (*)(Form& form, Component* built);
+
+template <auto Member>
+const char* KeepInMember(Form& form, Component* built) {
+  using Owner = typename MemberOf<decltype(Member)>::Class;
+  static_assert(std::is_base_of_v<Component, KindOf<Member>>, "a row's member holds a component");
+  auto* owner = dynamic_cast<Owner*>(&form);
+  if (!owner) return "the form has no such member";
+  auto* kept = dynamic_cast<KindOf<Member>*>(built);
+  if (!kept) return "its member holds another kind";
+  owner->*Member = kept;
+  return nullptr;
+}
+
+template <auto Member>
+inline constexpr MemberSlot SlotOf = &KeepInMember<Member>;
+
+// A row's name and member in one: {.Kind = K::TreeView, ZL_MEMBER(TFrmMain, TVDocs), ...}.
+#define ZL_MEMBER(FormClass, member) .Name = #member, .Member = ::zl::SlotOf<&FormClass::member>
 
 enum class ControlKind {
   Panel, ScrollBox, Label, Edit, Memo, CheckBox, GroupBox, RadioGroup, ScrollBar, ProgressBar,
@@ -63,7 +97,8 @@ struct LayoutFont {
 struct LayoutRow {
   ControlKind Kind = ControlKind::Panel;
   const char* Name = "";
-  const char* Parent = "";  // "" : the form itself
+  MemberSlot Member = nullptr;  // nullptr: found by its name only
+  const char* Parent = "";      // "" : the form itself
   Align Dock = Align::None;
   int X = 0, Y = 0, Width = 0, Height = 0;
   const char* Caption = "";
@@ -90,6 +125,7 @@ enum MenuFlag : unsigned {
 };
 struct MenuRow {
   const char* Name = "";
+  MemberSlot Member = nullptr;
   const char* Parent = "";
   const char* Caption = "";   // "-" : a separator; & marks the accelerator
   const char* ShortCut = "";  // "Del", "Ctrl+X", "F5"...
@@ -100,6 +136,7 @@ struct MenuRow {
 
 struct TimerRow {
   const char* Name = "";
+  MemberSlot Member = nullptr;
   unsigned Interval = 1000;
   bool Enabled = true;
 };
@@ -112,8 +149,9 @@ struct FormLayout {
 
 // Builds every row onto `form` (the owner of all it creates). Returns the rows it could
 // not build as it should (unknown parent or kind, a name used twice, an unknown popup
-// menu or picture): an empty list when the tables are sound. Rows that fail are skipped
-// or built without the missing part; the rest of the form is still built.
+// menu or picture, a member it cannot be kept in): an empty list when the tables are
+// sound. Rows that fail are skipped or built without the missing part; the rest of the
+// form is still built.
 std::vector<std::string> BuildForm(Form& form, const FormLayout& layout);
 
 // Makers of the kinds whose code lives elsewhere (ListBox, TreeView, the browser and the
@@ -123,57 +161,118 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout);
 using ControlFactory = std::function<Control*(Component* owner, const LayoutRow& row)>;
 void RegisterControlKind(ControlKind kind, ControlFactory factory);
 
-// Events. A binding names a component of the form (or the form itself, by its Name), one
-// of its events and a handler of the handler table.
-struct BindingRow {
-  const char* Component = "";
-  const char* Event = "";    // "OnClick", "OnKeyDown", "OnDrawTab", "OnTimer"...
-  const char* Handler = "";  // "TVDocsDblClick"
+// Events. A binding holds the member (nullptr: the form itself), one of the events of the
+// kind it holds and a handler of the form, all as pointers; Bind accepts them only when
+// the handler takes exactly the event's arguments.
+
+// How a binding sets an event: most are slots it assigns.
+template <auto Event>
+struct EventOf {
+  using Target = typename MemberOf<decltype(Event)>::Class;
+  using Type = typename MemberOf<decltype(Event)>::Type;
+  static void Set(Target& target, Type handler) { target.*Event = std::move(handler); }
+};
+// A timer's goes through its setter, as the handler decides whether the timer runs.
+template <>
+struct EventOf<&Timer::OnTimer> {
+  using Target = Timer;
+  using Type = NotifyEvent;
+  static void Set(Timer& timer, NotifyEvent handler) { timer.SetOnTimer(std::move(handler)); }
 };
 
-// Handler name -> std::function of the event's exact type (NotifyEvent, KeyEvent...).
-using HandlerTable = std::map<std::string, std::any, std::less<>>;
+// A handler of an event whose last argument is an answer (bool&), for the events that
+// come after the fact and are answered by nobody: NoAnswer<&TFrmMain::TVDocsExpanded>{}.
+template <auto Method>
+struct NoAnswer {};
 
-// A member function as a handler: Method(this, &TFrmMain::FormCreate).
+template <class T>
+struct HandlerOf;
 template <class C, class... A>
-std::function<void(A...)> Method(C* self, void (C::*fn)(A...)) {
-  return [self, fn](A... a) { (self->*fn)(std::forward<A>(a)...); };
+struct HandlerOf<void (C::*)(A...)> {
+  using Class = C;
+  using Event = std::function<void(A...)>;
+  template <auto Method, class F>
+  static Event Make(F* form) {
+    return [form](A... a) { (form->*Method)(std::forward<A>(a)...); };
+  }
+};
+template <class C, class... A, void (C::*Method)(A...)>
+struct HandlerOf<NoAnswer<Method>> {
+  using Class = C;
+  using Event = std::function<void(A..., bool&)>;
+  template <auto, class F>
+  static Event Make(F* form) {
+    return [form](A... a, bool&) { (form->*Method)(std::forward<A>(a)...); };
+  }
+};
+template <auto Handler>
+using HandlerTraits = HandlerOf<std::remove_cv_t<decltype(Handler)>>;
+
+// What a binding of form F sets an event on: the component its member holds, or the form.
+template <class F, auto Member>
+struct TargetOf {
+  static_assert(std::is_base_of_v<typename MemberOf<decltype(Member)>::Class, F>, "a member of the form");
+  using Type = KindOf<Member>;
+  static Type* In(F& form) { return form.*Member; }
+};
+template <class F>
+struct TargetOf<F, nullptr> {
+  using Type = F;
+  static F* In(F& form) { return &form; }
+};
+
+template <class F, auto Member, auto Event, auto Handler>
+concept Bindable = std::is_base_of_v<typename EventOf<Event>::Target, typename TargetOf<F, Member>::Type> &&
+                   std::is_base_of_v<typename HandlerTraits<Handler>::Class, F> &&
+                   std::is_same_v<typename EventOf<Event>::Type, typename HandlerTraits<Handler>::Event>;
+
+template <class F>
+struct Binding {
+  // The names, for messages and for comparing the table with a list.
+  const char* Component;  // "" : the form itself
+  const char* Event;
+  const char* Handler;
+  // Sets the event; false when the member holds nothing.
+  bool (*Apply)(F& form);
+};
+
+template <class F, auto Member, auto Event, auto Handler>
+bool ApplyBinding(F& form) {
+  auto* target = TargetOf<F, Member>::In(form);
+  if (!target) return false;
+  EventOf<Event>::Set(*target, HandlerTraits<Handler>::template Make<Handler>(&form));
+  return true;
 }
 
-// Binds every row that resolves; returns one line per row that does not (unknown
-// component, event or handler, or a handler of the wrong type).
-std::vector<std::string> BindEvents(Form& form, std::span<const BindingRow> bindings,
-                                    const HandlerTable& handlers);
-// The same check, binding nothing.
-std::vector<std::string> CheckBindings(const Form& form, std::span<const BindingRow> bindings,
-                                       const HandlerTable& handlers);
-
-// The events a binding may name. Built in: Control's (OnClick, OnDblClick, OnEnter,
-// OnExit, OnResize, OnKeyDown, OnMouseDown, OnMouseUp, OnMouseMove), Form's, the
-// controls' own (OnChange, OnChanging, OnDrawTab), MenuItem OnClick, PopupMenu OnPopup,
-// Timer OnTimer. Other controls add theirs: RegisterEvent<TreeView>("OnExpanding",
-// &TreeView::OnExpanding).
-// A setter answers whether `handler` fits that event of `target`, and when `apply` is
-// set, binds it. Several setters may share an event name (OnChange of an edit, a scroll
-// bar, a page control); the first that fits binds.
-using EventSetter = std::function<bool(Component* target, const std::any& handler, bool apply)>;
-void RegisterEventSetter(const std::string& event, EventSetter setter);
-
-// The setter of a member event: FieldSetter(&TreeView::OnExpanding).
-template <class T, class E>
-EventSetter FieldSetter(E T::*member) {
-  return [member](Component* target, const std::any& h, bool apply) {
-    auto* t = dynamic_cast<T*>(target);
-    const E* fn = std::any_cast<E>(&h);
-    if (!t || !fn) return false;
-    if (apply) t->*member = *fn;
-    return true;
-  };
+template <class F, auto Member, auto Event, auto Handler>
+  requires Bindable<F, Member, Event, Handler>
+constexpr Binding<F> Bind(const char* component, const char* event, const char* handler) {
+  return {component, event, handler, &ApplyBinding<F, Member, Event, Handler>};
 }
 
-template <class T, class E>
-void RegisterEvent(const std::string& event, E T::*member) {
-  RegisterEventSetter(event, FieldSetter(member));
+// A row of a form's binding table, by the names of the member, its event and the handler:
+// ZL_BIND(TFrmMain, TVDocs, OnDblClick, TVDocsDblClick). The event is looked up in the kind
+// the member holds.
+#define ZL_BIND(FormClass, member, event, handler)                                      \
+  ::zl::Bind<FormClass, &FormClass::member, &::zl::KindOf<&FormClass::member>::event, \
+             &FormClass::handler>(#member, #event, #handler)
+// An event of the form itself: ZL_BIND_FORM(TFrmMain, OnCreate, FormCreate).
+#define ZL_BIND_FORM(FormClass, event, handler) \
+  ::zl::Bind<FormClass, nullptr, &FormClass::event, &FormClass::handler>("", #event, #handler)
+// An event after the fact whose answer the handler leaves: ZL_BIND_NO_ANSWER(TFrmMain,
+// TVDocs, OnExpanded, TVDocsExpanded).
+#define ZL_BIND_NO_ANSWER(FormClass, member, event, handler)                            \
+  ::zl::Bind<FormClass, &FormClass::member, &::zl::KindOf<&FormClass::member>::event, \
+             ::zl::NoAnswer<&FormClass::handler>{}>(#member, #event, #handler)
+
+// Sets every event of the table; returns one line per row whose member holds nothing.
+template <class F>
+std::vector<std::string> BindEvents(F& form, std::span<const Binding<std::type_identity_t<F>>> bindings) {
+  std::vector<std::string> problems;
+  for (const Binding<F>& b : bindings)
+    if (!b.Apply(form))
+      problems.push_back(std::string(b.Component) + "." + b.Event + " = " + b.Handler + ": not built");
+  return problems;
 }
 
 }  // namespace zl

@@ -1,6 +1,5 @@
 #include "platform/LayoutKinds.h"
 
-#include "platform/ApplicationEvents.h"
 #include "platform/Layout.h"
 #include "platform/ListBox.h"
 #include "platform/ShellViews.h"
@@ -39,13 +38,6 @@ void RegisterLayoutKinds() {
   });
   RegisterControlKind(ControlKind::ShellListView,
                       [](Component* owner, const LayoutRow&) -> Control* { return new ShellListView(owner); });
-
-  RegisterEvent("OnExpanding", &TreeView::OnExpanding);
-  RegisterEvent("OnExpanded", &TreeView::OnExpanded);
-  RegisterEvent("OnCollapsing", &TreeView::OnCollapsing);
-  RegisterEvent("OnCollapsed", &TreeView::OnCollapsed);
-  RegisterEvent("OnNavigateComplete2", &WebBrowser::OnNavigateComplete2);
-  RegisterEvent("OnException", &ApplicationEvents::OnException);
 }
 
 }  // namespace zl

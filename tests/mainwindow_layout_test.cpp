@@ -503,13 +503,15 @@ const char* const kExpectedBindings[] = {
 };
 
 TEST_F(MainWindowLayout, EveryBindingResolvesAndTheTableHoldsEveryBoundEvent) {
-  auto handlers = mainlayout::Handlers(*form);
-  for (const std::string& p : zl::CheckBindings(*form, mainlayout::Bindings(), handlers)) ADD_FAILURE() << p;
-
+  // The table's rows are checked by the compiler; what is left is that each one found its
+  // component, and that the table holds the window's bindings, no more and no fewer.
+  for (const std::string& p : form->LayoutProblems) ADD_FAILURE() << p;
   std::set<std::string> table, expected(std::begin(kExpectedBindings), std::end(kExpectedBindings));
-  for (const zl::BindingRow& b : mainlayout::Bindings())
-    EXPECT_TRUE(table.insert(std::string(b.Component) + "." + b.Event + "=" + b.Handler).second)
-        << "bound twice: " << b.Component << "." << b.Event;
+  for (const zl::Binding<TFrmMain>& b : mainlayout::Bindings()) {
+    const std::string component = *b.Component ? b.Component : form->Name;
+    EXPECT_TRUE(table.insert(component + "." + b.Event + "=" + b.Handler).second)
+        << "bound twice: " << component << "." << b.Event;
+  }
   for (const std::string& e : expected) { EXPECT_TRUE(table.count(e)) << "not bound: " << e; }
   for (const std::string& t : table) { EXPECT_TRUE(expected.count(t)) << "bound but not expected: " << t; }
 
