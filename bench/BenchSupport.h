@@ -18,11 +18,11 @@
 #include "mainwindow/AppDir.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SettingsFile.h"
-#include "platform/Application.h"
-#include "platform/IniFile.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/Timer.h"
+#include "platform/controls/Application.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/Timer.h"
 
 namespace bench {
 

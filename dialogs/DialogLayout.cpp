@@ -1,9 +1,9 @@
 #include "dialogs/DialogLayout.h"
 
 #include "foundations/ShellHelpers.h"
-#include "platform/Button.h"
-#include "platform/LayoutKinds.h"
-#include "platform/SpeedButton.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/LayoutKinds.h"
+#include "platform/controls/SpeedButton.h"
 
 namespace dialogs {
 

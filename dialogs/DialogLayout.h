@@ -9,10 +9,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Form.h"
-#include "platform/Image.h"
-#include "platform/Layout.h"
-#include "platform/Panel.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Layout.h"
+#include "platform/controls/Panel.h"
 
 namespace dialogs {
 

@@ -1,7 +1,7 @@
 #include "dialogs/MinWebPage.h"
 
 #include "dialogs/DialogLayout.h"
-#include "platform/Image.h"
+#include "platform/controls/Image.h"
 
 TFrmMinWebPage* FrmMinWebPage = nullptr;
 

@@ -3,13 +3,13 @@
 #include "dialogs/DialogLayout.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
-#include "platform/Edit.h"
-#include "platform/Label.h"
-#include "platform/ListView.h"
-#include "platform/ScrollBox.h"
-#include "platform/Seams.h"
-#include "platform/SpeedButton.h"
-#include "platform/Text936.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/ScrollBox.h"
+#include "platform/controls/Seams.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/base/Text936.h"
 
 TfrmRun* frmRun = nullptr;
 const std::string RunKeyPath = "\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";

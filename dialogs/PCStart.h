@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
-#include "platform/Registry.h"
+#include "platform/controls/Form.h"
+#include "platform/base/Registry.h"
 
 namespace zl {
 class Edit;

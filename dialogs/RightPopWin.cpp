@@ -1,7 +1,7 @@
 #include "dialogs/RightPopWin.h"
 
 #include "dialogs/DialogLayout.h"
-#include "platform/Image.h"
+#include "platform/controls/Image.h"
 
 TFrmPopWin* FrmPopWin = nullptr;
 

@@ -5,11 +5,11 @@
 #include "dialogs/DialogLayout.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
-#include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/SpeedButton.h"
 
 TFrmVersion* FrmVersion = nullptr;
 

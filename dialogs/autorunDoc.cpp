@@ -5,11 +5,11 @@
 #include "dialogs/DialogLayout.h"
 #include "documents/AppParams.h"
 #include "foundations/ShellHelpers.h"
-#include "platform/CheckBox.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/SpeedButton.h"
 
 TFrmAutorunDoc* FrmAutorunDoc = nullptr;
 

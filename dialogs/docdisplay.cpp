@@ -1,11 +1,11 @@
 #include "dialogs/docdisplay.h"
 
 #include "dialogs/DialogLayout.h"
-#include "platform/GroupBox.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/SpeedButton.h"
 
 std::vector<TDocDisplay> DisplayList;
 TFromDocDisplay* FromDocDisplay = nullptr;

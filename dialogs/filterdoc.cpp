@@ -1,8 +1,8 @@
 #include "dialogs/filterdoc.h"
 
 #include "dialogs/DialogLayout.h"
-#include "platform/Button.h"
-#include "platform/ListBox.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ListBox.h"
 
 TFrmFilterDOC* FrmFilterDOC = nullptr;
 

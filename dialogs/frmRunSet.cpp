@@ -4,10 +4,10 @@
 #include "dialogs/ModalShow.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpeedButton.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/SpeedButton.h"
 
 TFrmAutoRunSet* FrmAutoRunSet = nullptr;
 

@@ -3,11 +3,11 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/aboutus.h"
 #include "foundations/Texts.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
-#include "platform/ScrollBox.h"
-#include "platform/SpeedButton.h"
-#include "platform/WebBrowser.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/ScrollBox.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/controls/WebBrowser.h"
 
 TFrmHelp* FrmHelp = nullptr;
 

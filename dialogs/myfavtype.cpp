@@ -1,12 +1,12 @@
 #include "dialogs/myfavtype.h"
 
 #include "dialogs/DialogLayout.h"
-#include "platform/Button.h"
-#include "platform/CheckBox.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpeedButton.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/SpeedButton.h"
 
 int AutoRunDocType = 0;
 TFrmMyFavType* FrmMyFavType = nullptr;

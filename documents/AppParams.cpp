@@ -3,7 +3,7 @@
 #include <climits>
 #include <string_view>
 
-#include "platform/Text936.h"
+#include "platform/base/Text936.h"
 
 std::vector<TMyDoc> Docs;
 

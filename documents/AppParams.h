@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
 
 // One remembered document.
 struct TMyDoc {

@@ -2,9 +2,9 @@
 
 #include "documents/AppParams.h"
 #include "documents/ShellWindowSource.h"
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "documents/AppParams.h"
 #include "foundations/ShellHelpers.h"
-#include "platform/Application.h"
-#include "platform/Seams.h"
-#include "platform/Text936.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Seams.h"
+#include "platform/base/Text936.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
 
 // Opens Path, or the shell's own place when Title names one ("我的电脑", "桌面",
 // "网上邻居", "控制面板"; those record nothing), and puts Path "*|*" Title at the top of

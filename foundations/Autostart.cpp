@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "platform/Registry.h"
-#include "platform/Text936.h"
+#include "platform/base/Registry.h"
+#include "platform/base/Text936.h"
 
 bool IsAutostart(const std::string& ValueName, std::string_view Key) {
   try {

@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "foundations/Texts.h"
-#include "platform/Registry.h"
-#include "platform/Seams.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
+#include "platform/base/Registry.h"
+#include "platform/controls/Seams.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <shtypes.h>
 #include <string>
 
-#include "platform/Picture.h"
+#include "platform/controls/Picture.h"
 
 // A value of the current user's "Shell Folders" key, as stored; empty when missing or
 // not text.

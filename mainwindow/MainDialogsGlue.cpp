@@ -9,7 +9,7 @@
 #include "dialogs/filterdoc.h"
 #include "dialogs/helpFrm.h"
 #include "mainwindow/MainForm.h"
-#include "platform/TreeView.h"
+#include "platform/controls/TreeView.h"
 
 namespace {
 

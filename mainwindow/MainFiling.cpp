@@ -8,12 +8,12 @@
 #include "foundations/Texts.h"
 #include "mainwindow/FilingTrees.h"
 #include "mainwindow/MainForm.h"
-#include "platform/ImageList.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/TreeView.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Panel.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/TreeView.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "dialogs/DialogLayout.h"
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 struct TMyDoc;
 class TDropFilesInfo;

@@ -3,7 +3,7 @@
 // kept in its member of TFrmMain, the events each one raises and the handler it calls.
 #include <span>
 
-#include "platform/Layout.h"
+#include "platform/controls/Layout.h"
 
 class TFrmMain;
 

@@ -16,12 +16,12 @@
 #include "documents/AppParams.h"
 #include "documents/DocOpener.h"
 #include "mainwindow/MainForm.h"
-#include "platform/Application.h"
-#include "platform/CheckBox.h"
-#include "platform/ListBox.h"
-#include "platform/ProgressBar.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
 
 namespace {
 

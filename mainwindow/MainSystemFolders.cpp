@@ -4,12 +4,12 @@
 
 #include "foundations/ShellHelpers.h"
 #include "mainwindow/MainForm.h"
-#include "platform/Application.h"
-#include "platform/ComRef.h"
-#include "platform/Menus.h"
-#include "platform/Seams.h"
-#include "platform/SpeedButton.h"
-#include "platform/Text936.h"
+#include "platform/controls/Application.h"
+#include "platform/base/ComRef.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/Seams.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/base/Text936.h"
 
 namespace {
 

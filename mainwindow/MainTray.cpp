@@ -10,10 +10,10 @@
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
-#include "platform/CheckBox.h"
-#include "platform/Menus.h"
-#include "platform/StringList.h"
-#include "platform/Timer.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Menus.h"
+#include "platform/base/StringList.h"
+#include "platform/controls/Timer.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "mainwindow/SettingsFile.h"
 
-#include "platform/IniFile.h"
-#include "platform/Text936.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/Text936.h"
 
 namespace {
 constexpr const char* kDefault = "default";

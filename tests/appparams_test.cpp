@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "documents/AppParams.h"
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 using namespace zl;
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "foundations/Autostart.h"
-#include "platform/StringList.h"
+#include "platform/base/StringList.h"
 
 namespace {
 

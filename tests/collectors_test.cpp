@@ -9,11 +9,11 @@
 
 #include "documents/AppParams.h"
 #include "documents/Collectors.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
 #include "support/FakeShellWindows.h"
 #include "support/TempDir.h"
 

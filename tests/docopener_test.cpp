@@ -11,8 +11,8 @@
 #include "documents/AppParams.h"
 #include "documents/DocOpener.h"
 #include "foundations/ShellHelpers.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Form.h"
 #include "support/Fakes.h"
 
 using namespace zl;

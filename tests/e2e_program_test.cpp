@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/StringList.h"
+#include "platform/base/StringList.h"
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
 

@@ -11,11 +11,11 @@
 #include "documents/Filing.h"
 #include "foundations/NodeData.h"
 #include "mainwindow/FilingTrees.h"
-#include "platform/Form.h"
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/TreeView.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/TreeView.h"
 
 using namespace zl;
 

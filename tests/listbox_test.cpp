@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
-#include "platform/ListBox.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/ListBox.h"
 
 using namespace zl;
 

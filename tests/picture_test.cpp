@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundations/ShellHelpers.h"
-#include "platform/Picture.h"
+#include "platform/controls/Picture.h"
 
 namespace {
 

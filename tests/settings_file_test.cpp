@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "mainwindow/SettingsFile.h"
-#include "platform/IniFile.h"
+#include "platform/base/IniFile.h"
 #include "support/TempDir.h"
 
 using zltest::TempDir;

@@ -8,8 +8,8 @@
 
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
 #include "support/Fakes.h"
 
 namespace {

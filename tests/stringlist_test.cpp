@@ -1,4 +1,4 @@
-#include "platform/StringList.h"
+#include "platform/base/StringList.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>

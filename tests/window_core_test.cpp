@@ -2,10 +2,10 @@
 // focus tracking, free notification, timers and the message loop.
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
-#include "platform/Control.h"
-#include "platform/Form.h"
-#include "platform/Timer.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Timer.h"
 
 using namespace zl;
 

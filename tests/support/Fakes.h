@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Seams.h"
+#include "platform/controls/Seams.h"
 
 namespace zl::test {
 

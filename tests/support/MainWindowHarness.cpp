@@ -5,8 +5,8 @@
 #include "documents/AppParams.h"
 #include "foundations/Texts.h"
 #include "mainwindow/AppDir.h"
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
 
 namespace zltest {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Control.h"
+#include "platform/controls/Control.h"
 
 namespace zltest {
 

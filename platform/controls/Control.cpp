@@ -1,0 +1,594 @@
+#include "platform/controls/Control.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+#include "platform/controls/Form.h"
+
+namespace zl {
+
+namespace {
+
+const char kProp[] = "ZlControl";
+std::function<void(const std::exception*)> g_exceptionHandler;
+
+PopupShortCutFn g_popupShortCut = nullptr;
+PopupShowFn g_popupShow = nullptr;
+HintChangedFn g_hintChanged = nullptr;
+
+}  // namespace
+
+void SetPopupShortCutHandler(PopupShortCutFn fn) { g_popupShortCut = fn; }
+void SetPopupShowHandler(PopupShowFn fn) { g_popupShow = fn; }
+void SetHintChangedHandler(HintChangedFn fn) { g_hintChanged = fn; }
+
+bool IsMenuKey(Control* c, MSG& msg) {
+  for (Control* p = c; p; p = p->Parent())
+    if (p->Popup && g_popupShortCut && g_popupShortCut(p->Popup, msg)) return true;
+  if (Form* f = c->ParentForm()) return f->IsShortCut(msg);
+  return false;
+}
+
+void SetCallbackExceptionHandler(std::function<void(const std::exception*)> h) {
+  g_exceptionHandler = std::move(h);
+}
+
+void HandleCallbackException() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    if (g_exceptionHandler) try { g_exceptionHandler(&e); } catch (...) {}
+  } catch (...) {
+    if (g_exceptionHandler) try { g_exceptionHandler(nullptr); } catch (...) {}
+  }
+}
+
+ShiftState KeyShiftState() {
+  ShiftState s = 0;
+  if (GetKeyState(VK_SHIFT) < 0) s |= ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) s |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
+  return s;
+}
+
+ShiftState MouseShiftState(WPARAM w) {
+  ShiftState s = 0;
+  if (w & MK_SHIFT) s |= ssShift;
+  if (w & MK_CONTROL) s |= ssCtrl;
+  if (w & MK_LBUTTON) s |= ssLeft;
+  if (w & MK_RBUTTON) s |= ssRight;
+  if (w & MK_MBUTTON) s |= ssMiddle;
+  if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
+  return s;
+}
+
+HFONT GetFontHandle(const FontSpec& f) {
+  static std::map<std::tuple<std::string, int, int, bool>, HFONT> cache;
+  auto key = std::make_tuple(f.Name, f.Height, f.Charset, f.Bold);
+  auto it = cache.find(key);
+  if (it != cache.end()) return it->second;
+  LOGFONTA lf{};
+  lf.lfHeight = -f.Height;
+  lf.lfWeight = f.Bold ? FW_BOLD : FW_NORMAL;
+  lf.lfCharSet = static_cast<BYTE>(f.Charset);
+  lf.lfQuality = DEFAULT_QUALITY;
+  lstrcpynA(lf.lfFaceName, f.Name.c_str(), LF_FACESIZE);
+  HFONT h = CreateFontIndirectA(&lf);
+  cache[key] = h;
+  return h;
+}
+
+HBRUSH GetSolidBrush(COLORREF c) {
+  static std::map<COLORREF, HBRUSH> cache;
+  auto it = cache.find(c);
+  if (it != cache.end()) return it->second;
+  HBRUSH b = CreateSolidBrush(c);
+  cache[c] = b;
+  return b;
+}
+
+LRESULT CALLBACK ControlWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  auto* c = static_cast<Control*>(GetPropA(h, kProp));
+  if (!c) {
+    if (msg == WM_NCCREATE) {
+      auto* cs = reinterpret_cast<CREATESTRUCTA*>(l);
+      c = static_cast<Control*>(cs->lpCreateParams);
+      if (c) c->Attach(h, true);
+    }
+    if (!c) return DefWindowProcA(h, msg, w, l);
+  }
+  Message m{msg, w, l, 0};
+  try {
+    if (c->WindowProc) c->WindowProc(m);
+    else c->WndProc(m);
+  } catch (...) {
+    HandleCallbackException();
+  }
+  if (msg == WM_NCDESTROY) c->Detach();
+  return m.Result;
+}
+
+const char* PlainWindowClass() {
+  static const char* name = [] {
+    WNDCLASSEXA wc{sizeof(wc)};
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = ControlWindowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.lpszClassName = "ZlWindow";
+    RegisterClassExA(&wc);
+    return "ZlWindow";
+  }();
+  return name;
+}
+
+Control::Control(Component* owner) : Component(owner) {
+  WindowProc = [this](Message& m) { WndProc(m); };
+}
+
+Control::~Control() {
+  BeginDestroy();
+  while (!controls_.empty()) {
+    Control* c = controls_.back();
+    if (c->Destroying()) {  // already on its way out (its owner frees it)
+      c->SetParent(nullptr);
+      continue;
+    }
+    delete c;
+    if (!controls_.empty() && controls_.back() == c) controls_.pop_back();
+  }
+  DestroyHandle();
+  if (parent_) SetParent(nullptr);
+}
+
+Control* Control::FromHandle(HWND h) {
+  return h ? static_cast<Control*>(GetPropA(h, kProp)) : nullptr;
+}
+
+void Control::SetParent(Control* p) {
+  if (p == parent_) return;
+  if (parent_) {
+    auto& v = parent_->controls_;
+    for (auto it = v.begin(); it != v.end(); ++it)
+      if (*it == this) { v.erase(it); break; }
+    if (hwnd_) DestroyHandle();
+    Control* old = parent_;
+    parent_ = nullptr;
+    if (!old->Destroying()) old->Realign();
+  }
+  parent_ = p;
+  if (p) {
+    p->controls_.push_back(this);
+    if (p->HandleAllocated()) CreateWnd();
+    p->Realign();
+  }
+}
+
+Form* Control::ParentForm() const {
+  const Control* c = this;
+  while (c) {
+    if (auto* f = dynamic_cast<const Form*>(c)) return const_cast<Form*>(f);
+    c = c->parent_;
+  }
+  return nullptr;
+}
+
+RECT Control::ClientRect() const {
+  RECT r{0, 0, width_, height_};
+  if (hwnd_) GetClientRect(hwnd_, &r);
+  return r;
+}
+
+void Control::SetBounds(int l, int t, int w, int h) {
+  if (w < 0) w = 0;
+  if (h < 0) h = 0;
+  bool changed = l != left_ || t != top_ || w != width_ || h != height_;
+  left_ = l; top_ = t; width_ = w; height_ = h;
+  if (!changed) return;
+  if (hwnd_ && !settingBounds_) {
+    settingBounds_ = true;
+    SetWindowPos(hwnd_, nullptr, l, t, w, h, SWP_NOZORDER | SWP_NOACTIVATE);
+    settingBounds_ = false;
+  }
+  if (!hwnd_) Realign();
+  if (parent_ && align_ != Align::None && !parent_->inRealign_) parent_->Realign();
+}
+
+void Control::SetAlign(Align a) {
+  if (a == align_) return;
+  align_ = a;
+  if (parent_) parent_->Realign();
+}
+
+void Control::SetVisible(bool v) {
+  if (v == visible_) return;
+  visible_ = v;
+  if (hwnd_) ShowWindow(hwnd_, v ? SW_SHOWNA : SW_HIDE);
+  if (parent_ && align_ != Align::None) parent_->Realign();
+}
+
+bool Control::Showing() const {
+  for (const Control* c = this; c; c = c->parent_)
+    if (!c->visible_) return false;
+  return true;
+}
+
+void Control::SetEnabled(bool e) {
+  enabled_ = e;
+  if (hwnd_) EnableWindow(hwnd_, e);
+}
+
+void Control::SetCaption(const std::string& s) {
+  caption_ = s;
+  if (hwnd_) SetWindowTextA(hwnd_, s.c_str());
+}
+
+void Control::SetHint(const std::string& h) {
+  hint_ = h;
+  if (g_hintChanged) g_hintChanged(this);
+}
+
+bool Control::ShowHint() const {
+  if (ParentShowHint && parent_) return parent_->ShowHint();
+  return showHint_;
+}
+
+void Control::SetShowHint(bool v) {
+  showHint_ = v;
+  ParentShowHint = false;
+  if (g_hintChanged) g_hintChanged(this);
+}
+
+const FontSpec& Control::Font() const {
+  if (parentFont_ && parent_) return parent_->Font();
+  return font_;
+}
+
+void Control::SetFont(const FontSpec& f) {
+  font_ = f;
+  parentFont_ = false;
+  ApplyFont();
+}
+
+void Control::ApplyFont() {
+  if (hwnd_) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(GetFontHandle(Font())), TRUE);
+  for (Control* c : controls_)
+    if (c->parentFont_) c->ApplyFont();
+}
+
+COLORREF Control::Color() const {
+  if ((ParentColor || color_ == clDefault) && parent_) return parent_->Color();
+  if (color_ == clDefault) return GetSysColor(COLOR_BTNFACE);
+  return color_;
+}
+
+void Control::SetColor(COLORREF c) {
+  color_ = c;
+  ParentColor = false;
+  if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+HWND Control::Handle() {
+  if (!hwnd_) {
+    if (parent_) parent_->Handle();
+    if (!hwnd_) CreateWnd();
+  }
+  return hwnd_;
+}
+
+void Control::CreateParamsFor(CreateParams& p) {}
+
+void Control::CreateWnd() {
+  if (hwnd_) return;
+  CreateParams p;
+  if (parent_) p.ParentWnd = parent_->Handle();
+  if (hwnd_) return;  // creating the parent created us too
+  CreateParamsFor(p);
+  if (visible_) p.Style |= WS_VISIBLE;
+  if (!enabled_) p.Style |= WS_DISABLED;
+  bool own = p.ClassName.empty();
+  HWND h = CreateWindowExA(p.ExStyle, own ? PlainWindowClass() : p.ClassName.c_str(), caption_.c_str(),
+                           p.Style, left_, top_, width_, height_, p.ParentWnd, p.Id,
+                           GetModuleHandleA(nullptr), own ? this : nullptr);
+  if (!h) return;
+  if (!own) Attach(h, false);
+  if (parent_ && (p.Style & WS_CHILD)) {
+    // A new child window goes to the bottom of its siblings; ours lie in creation order,
+    // the later one above: just beneath the next sibling that has a window, else on top.
+    HWND above = HWND_TOP;
+    auto& v = parent_->controls_;
+    for (auto it = std::find(v.begin(), v.end(), this); it != v.end(); ++it)
+      if (*it != this && (*it)->hwnd_) {
+        above = (*it)->hwnd_;
+        break;
+      }
+    SetWindowPos(h, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+  ApplyFont();
+  AfterCreateHandle();
+  if (g_hintChanged) g_hintChanged(this);
+  for (Control* c : controls_)
+    if (!c->hwnd_) c->CreateWnd();
+  Realign();
+}
+
+void Control::Attach(HWND h, bool ownClass) {
+  hwnd_ = h;
+  ownClass_ = ownClass;
+  SetPropA(h, kProp, this);
+  if (ownClass) {
+    oldProc_ = DefWindowProcA;
+  } else {
+    oldProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ControlWindowProc)));
+  }
+}
+
+void Control::Detach() {
+  if (!hwnd_) return;
+  if (!ownClass_ && oldProc_) SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc_));
+  RemovePropA(hwnd_, kProp);
+  hwnd_ = nullptr;
+  if (Form* f = ParentForm()) f->ControlDestroyed(this);
+}
+
+void Control::DestroyHandle() {
+  if (!hwnd_) return;
+  for (Control* c : controls_) c->DestroyHandle();
+  BeforeDestroyHandle();
+  HWND h = hwnd_;
+  DestroyWindow(h);
+  if (hwnd_ == h) Detach();  // a window of another thread, or already gone
+}
+
+void Control::RecreateWnd() {
+  if (!hwnd_) return;
+  DestroyHandle();
+  CreateWnd();
+}
+
+LRESULT Control::Perform(UINT msg, WPARAM w, LPARAM l) {
+  Message m{msg, w, l, 0};
+  if (WindowProc) WindowProc(m);
+  else WndProc(m);
+  return m.Result;
+}
+
+void Control::DefaultHandler(Message& m) {
+  if (!hwnd_) return;
+  m.Result = oldProc_ ? CallWindowProcA(oldProc_, hwnd_, m.Msg, m.WParam, m.LParam)
+                      : DefWindowProcA(hwnd_, m.Msg, m.WParam, m.LParam);
+}
+
+bool Control::ReflectToChild(Message& m) {
+  HWND child = nullptr;
+  switch (m.Msg) {
+    case WM_COMMAND:
+      child = reinterpret_cast<HWND>(m.LParam);
+      break;
+    case WM_NOTIFY:
+      child = reinterpret_cast<NMHDR*>(m.LParam)->hwndFrom;
+      break;
+    case WM_DRAWITEM: {
+      auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(m.LParam);
+      if (d->CtlType != ODT_MENU) child = d->hwndItem;
+      break;
+    }
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+      child = reinterpret_cast<HWND>(m.LParam);
+      break;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSCROLLBAR: {
+      Control* c = FromHandle(reinterpret_cast<HWND>(m.LParam));
+      if (!c) return false;
+      HBRUSH b = c->CtlColor(reinterpret_cast<HDC>(m.WParam));
+      if (!b) return false;
+      m.Result = reinterpret_cast<LRESULT>(b);
+      return true;
+    }
+    default:
+      return false;
+  }
+  Control* c = FromHandle(child);
+  if (!c || c == this) return false;
+  return c->HandleNotify(m);
+}
+
+HBRUSH Control::CtlColor(HDC dc) {
+  SetTextColor(dc, Font().Color);
+  SetBkColor(dc, Color());
+  return GetSolidBrush(Color());
+}
+
+void Control::PaintBackground(HDC dc) {
+  RECT r;
+  GetClientRect(hwnd_, &r);
+  FillRect(dc, &r, GetSolidBrush(Color()));
+}
+
+void Control::DispatchMouse(Message& m) {
+  int x = GET_X_LPARAM(m.LParam), y = GET_Y_LPARAM(m.LParam);
+  ShiftState s = MouseShiftState(m.WParam);
+  switch (m.Msg) {
+    case WM_LBUTTONDOWN: if (OnMouseDown) OnMouseDown(this, MouseButton::Left, s, x, y); break;
+    case WM_RBUTTONDOWN: if (OnMouseDown) OnMouseDown(this, MouseButton::Right, s, x, y); break;
+    case WM_MBUTTONDOWN: if (OnMouseDown) OnMouseDown(this, MouseButton::Middle, s, x, y); break;
+    case WM_LBUTTONDBLCLK:
+      if (OnMouseDown) OnMouseDown(this, MouseButton::Left, s | ssDouble, x, y);
+      if (OnDblClick) OnDblClick(this);
+      break;
+    case WM_RBUTTONDBLCLK: if (OnMouseDown) OnMouseDown(this, MouseButton::Right, s | ssDouble, x, y); break;
+    case WM_LBUTTONUP: if (OnMouseUp) OnMouseUp(this, MouseButton::Left, s, x, y); break;
+    case WM_RBUTTONUP: if (OnMouseUp) OnMouseUp(this, MouseButton::Right, s, x, y); break;
+    case WM_MOUSEMOVE: if (OnMouseMove) OnMouseMove(this, s, x, y); break;
+  }
+}
+
+void Control::WndProc(Message& m) {
+  switch (m.Msg) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORSCROLLBAR:
+      if (ReflectToChild(m)) return;
+      break;
+    case WM_ERASEBKGND:
+      if (ownClass_) {
+        PaintBackground(reinterpret_cast<HDC>(m.WParam));
+        m.Result = 1;
+        return;
+      }
+      break;
+    case WM_PRINTCLIENT:  // WM_PRINT and transparent children ask for our picture
+      if (ownClass_) {
+        Paint(reinterpret_cast<HDC>(m.WParam));
+        return;
+      }
+      break;
+    case WM_PAINT:
+      if (ownClass_) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        Paint(dc);
+        EndPaint(hwnd_, &ps);
+        return;
+      }
+      break;
+    case WM_SIZE:
+      DefaultHandler(m);
+      if (!settingBounds_) UpdateBoundsFromWindow();
+      Realign();
+      if (OnResize) OnResize(this);
+      return;
+    case WM_MOVE:
+      DefaultHandler(m);
+      if (!settingBounds_) UpdateBoundsFromWindow();
+      return;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN: {
+      WORD key = static_cast<WORD>(m.WParam);
+      if (OnKeyDown) OnKeyDown(this, key, KeyShiftState());
+      if (key == 0) return;
+      m.WParam = key;
+      break;
+    }
+    case WM_SETFOCUS:
+      DefaultHandler(m);
+      if (Form* f = ParentForm()) f->FocusChanged(this);
+      return;
+    case WM_CONTEXTMENU:
+      if (Popup && g_popupShow) {
+        POINT pt{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
+        if (pt.x == -1 && pt.y == -1) pt = ClientToScreen(POINT{0, 0});  // from the keyboard
+        g_popupShow(Popup, this, pt);
+        return;
+      }
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MOUSEMOVE:
+      DefaultHandler(m);
+      if (hwnd_) DispatchMouse(m);
+      return;
+  }
+  DefaultHandler(m);
+}
+
+void Control::UpdateBoundsFromWindow() {
+  if (!hwnd_) return;
+  RECT r;
+  GetWindowRect(hwnd_, &r);
+  HWND parentWnd = GetParent(hwnd_);
+  if (parentWnd && (GetWindowLongA(hwnd_, GWL_STYLE) & WS_CHILD))
+    MapWindowPoints(HWND_DESKTOP, parentWnd, reinterpret_cast<POINT*>(&r), 2);
+  left_ = r.left; top_ = r.top; width_ = r.right - r.left; height_ = r.bottom - r.top;
+}
+
+void Control::AlignChildren(RECT& r) {
+  auto place = [&](Control* c, Align which) {
+    switch (which) {
+      case Align::Top:
+        c->SetBounds(r.left, r.top, r.right - r.left, c->height_);
+        r.top += c->height_;
+        break;
+      case Align::Bottom:
+        c->SetBounds(r.left, r.bottom - c->height_, r.right - r.left, c->height_);
+        r.bottom -= c->height_;
+        break;
+      case Align::Left:
+        c->SetBounds(r.left, r.top, c->width_, r.bottom - r.top);
+        r.left += c->width_;
+        break;
+      case Align::Right:
+        c->SetBounds(r.right - c->width_, r.top, c->width_, r.bottom - r.top);
+        r.right -= c->width_;
+        break;
+      case Align::Client:
+        c->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top);
+        break;
+      case Align::None:
+        break;
+    }
+  };
+  for (Align a : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client})
+    for (Control* c : controls_)
+      if (c->align_ == a && c->visible_) place(c, a);
+}
+
+void Control::Realign() {
+  if (inRealign_ || Destroying()) return;
+  inRealign_ = true;
+  RECT r = ClientRect();
+  AlignChildren(r);
+  inRealign_ = false;
+}
+
+void Control::SetFocus() {
+  if (HWND h = Handle()) ::SetFocus(h);
+}
+
+bool Control::Focused() const { return hwnd_ && GetFocus() == hwnd_; }
+
+bool Control::CanFocus() const { return Showing() && enabled_; }
+
+void Control::Invalidate() {
+  if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Control::Update() {
+  if (hwnd_) UpdateWindow(hwnd_);
+}
+
+void Control::BringToFront() {
+  if (hwnd_) SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+POINT Control::ScreenToClient(POINT p) {
+  ::ScreenToClient(Handle(), &p);
+  return p;
+}
+
+POINT Control::ClientToScreen(POINT p) {
+  ::ClientToScreen(Handle(), &p);
+  return p;
+}
+
+}  // namespace zl
