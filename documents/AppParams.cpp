@@ -5,15 +5,20 @@
 
 #include "platform/base/Text936.h"
 
-std::vector<TMyDoc> Docs;
+DocumentLists TheDocumentLists;
 
-zl::StringList* FavList = nullptr;
-zl::StringList* RunList = nullptr;
-zl::StringList* RecentList = nullptr;
+std::vector<TMyDoc>& Docs = TheDocumentLists.Docs;
+std::unique_ptr<zl::StringList>& FavList = TheDocumentLists.Fav;
+std::unique_ptr<zl::StringList>& RunList = TheDocumentLists.Run;
+std::unique_ptr<zl::StringList>& RecentList = TheDocumentLists.Recent;
+std::unique_ptr<zl::StringList>& ShellWinList = TheDocumentLists.ShellWin;
+std::unique_ptr<zl::StringList>& ProgList = TheDocumentLists.Prog;
+std::unique_ptr<zl::StringList>& LastRunList = TheDocumentLists.LastRun;
+std::string& FavPath = TheDocumentLists.FavPath;
+std::string& RunPath = TheDocumentLists.RunPath;
+std::string& RecPath = TheDocumentLists.RecPath;
+std::string& LastRunPath = TheDocumentLists.LastRunPath;
 zl::ListBox* RecentBox = nullptr;
-zl::StringList* ShellWinList = nullptr;
-zl::StringList* ProgList = nullptr;
-std::string FavPath, RunPath, RecPath;
 
 namespace {
 
@@ -88,9 +93,9 @@ std::string ListLineCaption(const std::string& Line) {
                                            : std::string_view(Line).substr(sep + kSepLen));
 }
 
-void LoadListFile(zl::ListBox* Box, zl::StringList*& List, const std::string& FileName) {
+void LoadListFile(zl::ListBox* Box, std::unique_ptr<zl::StringList>& List, const std::string& FileName) {
   try {
-    if (!List) List = new zl::StringList;
+    NeedList(List);
     if (!zl::FileExists(FileName)) return;
     zl::StringList file;
     if (!file.LoadFromFile(FileName)) return;
@@ -145,9 +150,19 @@ void DeleteSelectedListEntries(zl::StringList* List, zl::ListBox* Box) {
   }
 }
 
-void FreeParamLists() {
-  for (zl::StringList** list : {&FavList, &RunList, &RecentList, &ShellWinList, &ProgList}) {
-    delete *list;
-    *list = nullptr;
-  }
+zl::StringList& NeedList(std::unique_ptr<zl::StringList>& List) {
+  if (!List) List = std::make_unique<zl::StringList>();
+  return *List;
 }
+
+zl::StringList& RenewList(std::unique_ptr<zl::StringList>& List) {
+  List = std::make_unique<zl::StringList>();
+  return *List;
+}
+
+void FreeParamLists() {
+  DocumentLists& d = TheDocumentLists;
+  for (auto* list : {&d.Fav, &d.Run, &d.Recent, &d.ShellWin, &d.Prog, &d.LastRun}) list->reset();
+}
+
+void ResetDocumentLists() { TheDocumentLists = DocumentLists{}; }

@@ -121,7 +121,7 @@ bool IsRecordedProgramWindow(const std::string& programPath, const std::string& 
 void CollectProgramWindows(zl::ListBox& box) {
   try {
     box.Items().Clear();
-    if (!ProgList) ProgList = new zl::StringList;
+    NeedList(ProgList);
     ProgList->Clear();
     std::vector<TopWindow> windows = EnumTopWindows();
     FillWindowListBox(box, windows);
@@ -141,7 +141,7 @@ void CollectProgramWindows(zl::ListBox& box) {
 bool CollectShellWindows() {
   std::vector<ShellWindowInfo> windows;
   if (!GetShellWindowSource().OpenShellWindows(windows)) return false;
-  if (!ShellWinList) ShellWinList = new zl::StringList;
+  NeedList(ShellWinList);
   ShellWinList->Clear();
   for (const ShellWindowInfo& w : windows) {
     if (w.Location.empty() || !w.HasDocument) continue;

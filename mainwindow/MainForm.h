@@ -295,8 +295,6 @@ class TFrmMain : public dialogs::MainFramedForm {
   NOTIFYICONDATAA TrayIconData{};
   TDropFilesTarget* DropTarget = nullptr;
   zl::IniFile* IniFile = nullptr;         // "defualt.ini", kept for the whole run
-  zl::StringList* LastRunList = nullptr;
-  std::string LastRunPath;
   std::string NotePath;
   int SavedWidth = 0;
   int SavedHeight = 0;

@@ -130,14 +130,14 @@ class NoRedraw {
 
 void TFrmMain::AddMyLove(const std::string& Path, const std::string& Name) {
   try {
-    InsertAtTop(FavList, LbMyLove, ListEntryLocation(Path), ListEntryLocation(Name));
+    InsertAtTop(FavList.get(), LbMyLove, ListEntryLocation(Path), ListEntryLocation(Name));
   } catch (...) {
   }
 }
 
 void TFrmMain::AddMyRun(const std::string& Path, const std::string& Name) {
   try {
-    InsertAtTop(RunList, LbAutoRun, WithoutFileUrl(Path), WithoutFileUrl(Name));
+    InsertAtTop(RunList.get(), LbAutoRun, WithoutFileUrl(Path), WithoutFileUrl(Name));
   } catch (...) {
   }
 }
@@ -195,11 +195,11 @@ void TFrmMain::FavDropFiles(zl::Component* Sender, TDropFilesInfo& Info) {
 
 // ---- Opening and deleting ------------------------------------------------------------
 
-void TFrmMain::OpenSelectedFavItem() { OpenSelectedListEntry(FavList, LbMyLove); }
-void TFrmMain::OpenSelectedRunItem() { OpenSelectedListEntry(RunList, LbAutoRun); }
-void TFrmMain::OpenSelectedRecentItem() { OpenSelectedListEntry(RecentList, RecentBox); }
-void TFrmMain::DeleteSelectedFavItems() { DeleteSelectedListEntries(FavList, LbMyLove); }
-void TFrmMain::DeleteSelectedRunItems() { DeleteSelectedListEntries(RunList, LbAutoRun); }
+void TFrmMain::OpenSelectedFavItem() { OpenSelectedListEntry(FavList.get(), LbMyLove); }
+void TFrmMain::OpenSelectedRunItem() { OpenSelectedListEntry(RunList.get(), LbAutoRun); }
+void TFrmMain::OpenSelectedRecentItem() { OpenSelectedListEntry(RecentList.get(), RecentBox); }
+void TFrmMain::DeleteSelectedFavItems() { DeleteSelectedListEntries(FavList.get(), LbMyLove); }
+void TFrmMain::DeleteSelectedRunItems() { DeleteSelectedListEntries(RunList.get(), LbAutoRun); }
 
 void TFrmMain::LbMyLoveDblClick(zl::Component* Sender) { OpenSelectedFavItem(); }
 void TFrmMain::MnOpenMyFavDocClick(zl::Component* Sender) { OpenSelectedFavItem(); }
@@ -258,9 +258,9 @@ void TFrmMain::MnQXDeleteNotExistsDocClick(zl::Component* Sender) {
 
 void TFrmMain::MnOpenDirInAutoRUnClick(zl::Component* Sender) {
   try {
-    const int k = FocusedEntry(RunList, LbAutoRun);
+    const int k = FocusedEntry(RunList.get(), LbAutoRun);
     if (k < 0) return;
-    const std::string folder = FolderOf(zl::ReplaceAll(LinePath(RunList, k), "/", "\\"));
+    const std::string folder = FolderOf(zl::ReplaceAll(LinePath(RunList.get(), k), "/", "\\"));
     if (!folder.empty() && zl::DirectoryExists(folder)) OpenLocation(folder, false);
   } catch (...) {
   }
@@ -305,10 +305,10 @@ void TFrmMain::LbMyLoveMouseMove(zl::Component* Sender, zl::ShiftState Shift, in
 
 void TFrmMain::LbMyLoveClick(zl::Component* Sender) {
   try {
-    const int k = FocusedEntry(FavList, LbMyLove);
+    const int k = FocusedEntry(FavList.get(), LbMyLove);
     if (k < 0) return;
     EdtNewFavDisplay->SetText(LbMyLove->Items()[k]);
-    EdtNewFavPath->SetText(LinePath(FavList, k));
+    EdtNewFavPath->SetText(LinePath(FavList.get(), k));
   } catch (...) {
   }
 }
@@ -334,14 +334,14 @@ void TFrmMain::MnUpdateFavClick(zl::Component* Sender) {
 
 void TFrmMain::BtnQXAddToFavClick(zl::Component* Sender) {
   try {
-    InsertAtTop(FavList, LbMyLove, zl::Trim(EdtNewFavPath->Text()), zl::Trim(EdtNewFavDisplay->Text()));
+    InsertAtTop(FavList.get(), LbMyLove, zl::Trim(EdtNewFavPath->Text()), zl::Trim(EdtNewFavDisplay->Text()));
   } catch (...) {
   }
 }
 
 void TFrmMain::BtnQXUpdateFavClick(zl::Component* Sender) {
   try {
-    const int k = FocusedEntry(FavList, LbMyLove);
+    const int k = FocusedEntry(FavList.get(), LbMyLove);
     if (k < 0) return;
     const std::string name = zl::Trim(EdtNewFavDisplay->Text());
     const std::string path = zl::Trim(EdtNewFavPath->Text());

@@ -24,7 +24,8 @@ namespace {
 // holds was not loaded, so writing the run's state back would lose the stored history.
 bool settingsUnreadable = false;
 
-void LoadKeptList(std::string& path, const char* fileName, zl::ListBox* box, zl::StringList*& list) {
+void LoadKeptList(std::string& path, const char* fileName, zl::ListBox* box,
+                  std::unique_ptr<zl::StringList>& list) {
   try {
     path = AppDir() + fileName;
     // LoadListFile keeps at most MaxListLines lines, the newest.
@@ -42,8 +43,7 @@ void TFrmMain::LoadRecentList() { LoadKeptList(RecPath, "rec.dat", RecentBox, Re
 
 void TFrmMain::LoadSettings() {
   try {
-    delete LastRunList;
-    LastRunList = new zl::StringList;
+    RenewList(LastRunList);
     LastRunPath = AppDir() + "lr.dat";
     // An unreadable last-run list is only a missed capture; the rest still loads.
     if (zl::FileExists(LastRunPath)) LastRunList->LoadFromFile(LastRunPath);

@@ -88,8 +88,7 @@ void TFrmMain::AddDocIfNew(const std::string& Path, const std::string& Name, boo
 
 void TFrmMain::CaptureLastRun() {
   try {
-    if (!LastRunList) LastRunList = new zl::StringList();
-    LastRunList->Clear();
+    NeedList(LastRunList).Clear();
     CollectRunningProgramPaths();
     CollectShellWindowLocations();
   } catch (...) {

@@ -105,7 +105,7 @@ void TFrmMain::AutoOpenFavDocs() {
 
 bool TFrmMain::IsOpenNow(const std::string& Location) {
   const std::string location = zl::Trim(Location);
-  for (const zl::StringList* list : {ProgList, ShellWinList}) {
+  for (const zl::StringList* list : {ProgList.get(), ShellWinList.get()}) {
     if (!list) continue;
     for (const std::string& line : list->Lines()) {
       TMyDocObj doc;

@@ -62,10 +62,10 @@ void SaveEverything(TFrmMain& f) {
     } catch (...) {
     }
   };
-  save(FavList, FavPath);
-  save(RecentList, RecPath);
-  save(RunList, RunPath);
-  save(f.LastRunList, f.LastRunPath);
+  save(FavList.get(), FavPath);
+  save(RecentList.get(), RecPath);
+  save(RunList.get(), RunPath);
+  save(LastRunList.get(), LastRunPath);
   try {
     f.SaveSettings();
   } catch (...) {
@@ -87,8 +87,8 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
     RecentBox->SetAlign(zl::Align::Client);
     RecentBox->SetParent(this);
 
-    RunList = new zl::StringList();
-    RecentList = new zl::StringList();
+    RenewList(RunList);
+    RenewList(RecentList);
 
     LoadSettings();
 
@@ -238,16 +238,6 @@ void TFrmMain::FormDestroy(zl::Component* Sender) {
     ToolButtonsBmp = nullptr;
     delete MonitorBtnBmp;
     MonitorBtnBmp = nullptr;
-    delete FavList;
-    FavList = nullptr;
-    delete LastRunList;
-    LastRunList = nullptr;
-    delete RecentList;
-    RecentList = nullptr;
-    delete RunList;
-    RunList = nullptr;
-    delete ShellWinList;
-    ShellWinList = nullptr;
   } catch (...) {
   }
   FreeParamLists();

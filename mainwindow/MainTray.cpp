@@ -192,17 +192,17 @@ void TFrmMain::ShowMainWindow() {
 }
 
 void TFrmMain::ShowFavDocInPopmenu() {
-  FillSubmenu(PmMyDocs, FavList, false, kAllLines, FavHintPrefix,
+  FillSubmenu(PmMyDocs, FavList.get(), false, kAllLines, FavHintPrefix,
               [this](zl::Component* s) { FavMenuItemClick(s); });
 }
 
 void TFrmMain::ShowRunDocInPopmenu() {
-  FillSubmenu(PmAutoRun, RunList, false, kAllLines, MsgCurrentPath,
+  FillSubmenu(PmAutoRun, RunList.get(), false, kAllLines, MsgCurrentPath,
               [this](zl::Component* s) { RunMenuItemClick(s); });
 }
 
 void TFrmMain::ShowRecentDocInPopmenu() {
-  FillSubmenu(PmRecent, RecentList, true, kMaxRecentItems, MsgCurrentPath,
+  FillSubmenu(PmRecent, RecentList.get(), true, kMaxRecentItems, MsgCurrentPath,
               [this](zl::Component* s) { RecentMenuItemClick(s); });
 }
 

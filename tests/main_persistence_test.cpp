@@ -75,25 +75,18 @@ class MainPersistence : public ::testing::Test {
   void SetUp() override {
     LoadUiTexts();
     SetAppDir(dir.Path());
-    Docs.clear();
+    ResetDocumentLists();
     DisplayList.clear();
     form = new TFrmMain(nullptr);
     // What the window's creation makes before the settings load.
     RecentBox = new zl::ListBox(form);
-    RecentList = new zl::StringList;
-    RunList = new zl::StringList;
+    RenewList(RecentList);
+    RenewList(RunList);
   }
   void TearDown() override {
     delete form;
-    for (zl::StringList** l : {&FavList, &RunList, &RecentList}) {
-      delete *l;
-      *l = nullptr;
-    }
     RecentBox = nullptr;
-    FavPath.clear();
-    RunPath.clear();
-    RecPath.clear();
-    Docs.clear();
+    ResetDocumentLists();
     DisplayList.clear();
     SetAppDir("");
   }
@@ -116,7 +109,7 @@ TEST_F(MainPersistence, NoFilesGiveTheDefaultsAndShutdownWritesEveryKey) {
   EXPECT_TRUE(Docs.empty());
   EXPECT_EQ(FavPath, dir.File("fav.dat"));
   ASSERT_NE(FavList, nullptr);
-  EXPECT_EQ(form->LastRunPath, dir.File("lr.dat"));
+  EXPECT_EQ(LastRunPath, dir.File("lr.dat"));
   EXPECT_EQ(form->NotePath, dir.File("note.txt"));
 
   form->SaveSettings();
@@ -160,7 +153,7 @@ TEST_F(MainPersistence, RoundTripOfHistoryOptionsSizeAndNotes) {
   stored.Height = 500;
   ExpectShows(*form, stored);
   EXPECT_EQ(form->MmNote->Lines(), (std::vector<std::string>{"第一行笔记", "", "third = [x]"}));
-  EXPECT_EQ(form->LastRunList->Lines(),
+  EXPECT_EQ(LastRunList->Lines(),
             (std::vector<std::string>{"C:\\windows\\notepad.exe", "file:///C:/文档"}));
   ASSERT_EQ(DisplayList.size(), 1u);
   EXPECT_EQ(DisplayList[0].DisplayName, "甲");
@@ -268,7 +261,7 @@ TEST_F(MainPersistence, UnreadableLastRunFile) {
   ASSERT_TRUE(lock.Locked());
   form->LoadSettings();
   lock.Release();
-  EXPECT_EQ(form->LastRunList->Count(), 0);
+  EXPECT_EQ(LastRunList->Count(), 0);
   EXPECT_EQ(Docs.size(), 1u);
   EXPECT_EQ(form->SbCheckTime->Position(), 44);
   EXPECT_EQ(form->MmNote->Lines(), std::vector<std::string>{"笔记"});
@@ -310,9 +303,9 @@ TEST_F(MainPersistence, ListFilesAndTheirLimit) {
     form->LoadRecentList();
     SCOPED_TRACE(c.lines);
     struct List { zl::StringList* list; zl::ListBox* box; const std::string& path; const char* file; } lists[] = {
-      {FavList, form->LbMyLove, FavPath, "fav.dat"},
-      {RunList, form->LbAutoRun, RunPath, "run.dat"},
-      {RecentList, RecentBox, RecPath, "rec.dat"},
+      {FavList.get(), form->LbMyLove, FavPath, "fav.dat"},
+      {RunList.get(), form->LbAutoRun, RunPath, "run.dat"},
+      {RecentList.get(), RecentBox, RecPath, "rec.dat"},
     };
     for (const List& l : lists) {
       ASSERT_NE(l.list, nullptr) << l.file;
