@@ -3,6 +3,7 @@
 #include "dialogs/DialogLayout.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
@@ -140,6 +141,7 @@ void TfrmRun::FormCreate(zl::Component* Sender) {
     dialogs::LoadFace(BtnQXClearPCStart, "BtnQXClearPCStart");
     dialogs::LoadFace(BtnClose, "BtnClose");
   } catch (...) {
+    zl::DropFailure("TfrmRun::FormCreate");
   }
 }
 
@@ -162,11 +164,13 @@ void TfrmRun::RefreshRunKeyList() {
         data = RunRegistry->ReadString(name);
       } catch (const zl::RegistryError&) {
         // Data that is not text shows as empty; the other values still show.
+        zl::DropFailure("TfrmRun::RefreshRunKeyList/value");
       }
       LV->AddItem(name, {data});
     }
     RunRegistry->CloseKey();
   } catch (...) {
+    zl::DropFailure("TfrmRun::RefreshRunKeyList");
     if (RunRegistry) RunRegistry->CloseKey();
   }
 }
@@ -176,6 +180,7 @@ void TfrmRun::FormResize(zl::Component* Sender) {
     if (TxtStartName) TxtStartName->SetWidth(Width() - kFieldMargin);
     if (TxtStartPath) TxtStartPath->SetWidth(Width() - kFieldMargin);
   } catch (...) {
+    zl::DropFailure("TfrmRun::FormResize");
   }
 }
 
@@ -202,6 +207,7 @@ void TfrmRun::cmdAddClick(zl::Component* Sender) {
     RunRegistry->CloseKey();
     RefreshRunKeyList();
   } catch (...) {
+    zl::DropFailure("TfrmRun::cmdAddClick");
     if (RunRegistry) RunRegistry->CloseKey();
   }
 }
@@ -218,6 +224,7 @@ void TfrmRun::cmdDeleteClick(zl::Component* Sender) {
     RunRegistry->CloseKey();
     RefreshRunKeyList();
   } catch (...) {
+    zl::DropFailure("TfrmRun::cmdDeleteClick");
     if (RunRegistry) RunRegistry->CloseKey();
   }
 }
@@ -230,6 +237,7 @@ void TfrmRun::cmdClearClick(zl::Component* Sender) {
     SetFieldColours(TxtStartPath, kWhite, kBlack);
     TxtStartName->SetFocus();
   } catch (...) {
+    zl::DropFailure("TfrmRun::cmdClearClick");
   }
 }
 
@@ -240,6 +248,7 @@ void TfrmRun::LVClick(zl::Component* Sender) {
     TxtStartName->SetText(LV->Caption(row));
     TxtStartPath->SetText(LV->SubItem(row, 0));
   } catch (...) {
+    zl::DropFailure("TfrmRun::LVClick");
   }
 }
 
@@ -247,6 +256,7 @@ void TfrmRun::BtnQXPCRunClick(zl::Component* Sender) {
   try {
     OpenLocation(RemoveQuotes(TxtStartPath->Text()), false);
   } catch (...) {
+    zl::DropFailure("TfrmRun::BtnQXPCRunClick");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/DialogLayout.h"
 #include "documents/AppParams.h"
 #include "foundations/ShellHelpers.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
@@ -129,6 +130,7 @@ void TFrmAutorunDoc::StoreSelection(bool Clear) {
     for (int i = 0; i < n && i < static_cast<int>(Docs.size()); ++i)
       Docs[static_cast<size_t>(i)].Selected = !Clear && LbSelectDoc->Selected(i);
   } catch (...) {
+    zl::DropFailure("TFrmAutorunDoc::StoreSelection");
   }
 }
 
@@ -141,6 +143,7 @@ void TFrmAutorunDoc::FormShow(zl::Component* Sender) {
       if (doc.Selected) LbSelectDoc->SetSelected(i, true);
     }
   } catch (...) {
+    zl::DropFailure("TFrmAutorunDoc::FormShow");
   }
 }
 
@@ -161,6 +164,7 @@ void TFrmAutorunDoc::LbSelectDocDblClick(zl::Component* Sender) {
     if (i < 0 || i >= LbSelectDoc->Items().Count() || i >= static_cast<int>(Docs.size())) return;
     OpenLocation(Docs[static_cast<size_t>(i)].Path, false);
   } catch (...) {
+    zl::DropFailure("TFrmAutorunDoc::LbSelectDocDblClick");
   }
 }
 

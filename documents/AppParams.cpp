@@ -3,6 +3,7 @@
 #include <climits>
 #include <string_view>
 
+#include "platform/base/DropFailure.h"
 #include "platform/base/Text936.h"
 
 DocumentLists TheDocumentLists;
@@ -76,6 +77,7 @@ void ParseListLine(const std::string& Line, TMyDocObj& Obj) {
     Obj.Name = rest.substr(0, kind);
     Obj.Kind = LeadingInteger(std::string_view(rest).substr(kind + kKindSepLen));
   } catch (...) {
+    zl::DropFailure("ParseListLine");
   }
 }
 
@@ -112,6 +114,7 @@ void LoadListFile(zl::ListBox* Box, std::unique_ptr<zl::StringList>& List, const
     Box->Items().Clear();
     for (const auto& line : List->Lines()) Box->Items().Add(ListLineCaption(line));
   } catch (...) {
+    zl::DropFailure("LoadListFile");
   }
 }
 
@@ -123,6 +126,7 @@ bool IsInRecentList(const std::string& Path) {
       if (sep != std::string::npos && line.compare(0, sep, Path) == 0) return true;
     }
   } catch (...) {
+    zl::DropFailure("IsInRecentList");
   }
   return false;
 }
@@ -131,6 +135,7 @@ bool PathExists(const std::string& Path) {
   try {
     return !Path.empty() && (zl::FileExists(Path) || zl::DirectoryExists(Path));
   } catch (...) {
+    zl::DropFailure("PathExists");
     return false;
   }
 }
@@ -143,10 +148,12 @@ void DeleteSelectedListEntries(zl::StringList* List, zl::ListBox* Box) {
       try {
         if (List && i < List->Count()) List->Delete(i);
       } catch (...) {
+        zl::DropFailure("DeleteSelectedListEntries/line");
       }
       Box->Items().Delete(i);
     }
   } catch (...) {
+    zl::DropFailure("DeleteSelectedListEntries");
   }
 }
 

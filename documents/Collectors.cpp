@@ -2,6 +2,7 @@
 
 #include "documents/AppParams.h"
 #include "documents/ShellWindowSource.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/ListBox.h"
 #include "platform/base/StringList.h"
 #include "platform/base/Text936.h"
@@ -64,6 +65,7 @@ BOOL CALLBACK EnumTopWindowProc(HWND wnd, LPARAM value) {
     windows->push_back(std::move(w));
   } catch (...) {
     // One window's failure never stops the enumeration.
+    zl::DropFailure("EnumTopWindowProc");
   }
   return TRUE;
 }
@@ -135,6 +137,7 @@ void CollectProgramWindows(zl::ListBox& box) {
     }
   } catch (...) {
     // The lines collected so far stay.
+    zl::DropFailure("CollectProgramWindows");
   }
 }
 

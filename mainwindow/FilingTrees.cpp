@@ -6,6 +6,7 @@
 #include "documents/Filing.h"
 #include "foundations/NodeData.h"
 #include "foundations/Texts.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/ListBox.h"
 #include "platform/base/StringList.h"
 #include "platform/base/Text936.h"
@@ -146,6 +147,7 @@ RecentListBatch::~RecentListBatch() {
     Flush();
   } catch (...) {
     // As a failing AddMyRecent: the filing keeps what it did.
+    zl::DropFailure("RecentListBatch::~RecentListBatch");
   }
 }
 

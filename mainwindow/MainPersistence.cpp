@@ -6,6 +6,7 @@
 #include "mainwindow/FilingTrees.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SettingsFile.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/base/IniFile.h"
 #include "platform/controls/ListBox.h"
@@ -32,6 +33,7 @@ void LoadKeptList(std::string& path, const char* fileName, zl::ListBox* box,
     LoadListFile(box, list, path);
   } catch (...) {
     // The list and its box stay as they were.
+    zl::DropFailure("LoadKeptList");
   }
 }
 
@@ -77,6 +79,7 @@ void TFrmMain::LoadSettings() {
           AddDoc(location, d.Name, d.DocType == 2, d.Date);
         } catch (...) {
           // A bad entry skips only itself.
+          zl::DropFailure("TFrmMain::LoadSettings/entry");
         }
       }
     }
@@ -105,6 +108,7 @@ void TFrmMain::LoadSettings() {
     if (zl::FileExists(NotePath) && notes.LoadFromFile(NotePath)) MmNote->SetLines(notes.Lines());
   } catch (...) {
     // The first failure skips the rest; the controls keep their layout states.
+    zl::DropFailure("TFrmMain::LoadSettings");
   }
 }
 
@@ -135,6 +139,7 @@ void TFrmMain::SaveSettings() {
       IniFile->UpdateFile();
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::SaveSettings");
   }
   // The notes are the user's own text: they are written even when the settings were not.
   try {
@@ -144,5 +149,6 @@ void TFrmMain::SaveSettings() {
       notes.SaveToFile(NotePath);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::SaveSettings/notes");
   }
 }

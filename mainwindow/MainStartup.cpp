@@ -10,6 +10,7 @@
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Image.h"
@@ -60,6 +61,7 @@ void SaveEverything(TFrmMain& f) {
     try {
       if (list && !path.empty()) list->SaveToFile(path);
     } catch (...) {
+      zl::DropFailure("SaveEverything/list");
     }
   };
   save(FavList.get(), FavPath);
@@ -69,6 +71,7 @@ void SaveEverything(TFrmMain& f) {
   try {
     f.SaveSettings();
   } catch (...) {
+    zl::DropFailure("SaveEverything");
   }
 }
 
@@ -123,6 +126,7 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
       try {
         CaptureLastRun();
       } catch (...) {
+        zl::DropFailure("TFrmMain::FormCreate/WM_QUERYENDSESSION");
       }
       m.Result = TRUE;
       return true;
@@ -147,6 +151,7 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
     SetWindowLongA(app, GWL_EXSTYLE, GetWindowLongA(app, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
     ShowWindow(app, SW_SHOW);
   } catch (...) {
+    zl::DropFailure("TFrmMain::FormCreate");
   }
   TimerFirstRun->SetEnabled(true);
 }
@@ -184,6 +189,7 @@ void TFrmMain::ApplyTextsAndImages() {
     LoadJpegResource(picture, "ImgQXPCControl", "jpg");
     if (!picture.Empty()) ImgQXPCControl->SetPicture(std::move(picture));
   } catch (...) {
+    zl::DropFailure("TFrmMain::ApplyTextsAndImages");
   }
 }
 
@@ -211,6 +217,7 @@ void TFrmMain::TimerFirstRunTimer(zl::Component* Sender) {
     std::string url = MakerPageUrl("search/");
     if (!url.empty()) WebBrowser1->Navigate(url + "?f");
   } catch (...) {
+    zl::DropFailure("TFrmMain::TimerFirstRunTimer");
   }
 }
 
@@ -218,6 +225,7 @@ void TFrmMain::FormCloseQuery(zl::Component* Sender, bool& CanClose) {
   try {
     CaptureLastRun();
   } catch (...) {
+    zl::DropFailure("TFrmMain::FormCloseQuery");
   }
   CanClose = true;
   Closing = true;
@@ -239,10 +247,13 @@ void TFrmMain::FormDestroy(zl::Component* Sender) {
     delete MonitorBtnBmp;
     MonitorBtnBmp = nullptr;
   } catch (...) {
+    zl::DropFailure("TFrmMain::FormDestroy");
   }
   FreeParamLists();
 }
 
 // The exception event is assigned, so whatever escapes a handler ends here, dropped:
 // no box, no log.
-void TFrmMain::ApplicationEvents1Exception(zl::Component* Sender, const std::exception* E) {}
+void TFrmMain::ApplicationEvents1Exception(zl::Component* Sender, const std::exception* E) {
+  zl::DropFailure("TFrmMain::ApplicationEvents1Exception");
+}

@@ -10,6 +10,7 @@
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Graphics.h"
 #include "platform/base/IniFile.h"
@@ -51,6 +52,7 @@ void DrawTabStrip(const zl::Bitmap* strip, HDC dc) {
     if (!strip || strip->Empty() || !dc) return;
     zl::DrawBitmap(dc, *strip, RECT{0, 0, strip->Width(), strip->Height()}, zl::BitmapFit::Unscaled);
   } catch (...) {
+    zl::DropFailure("DrawTabStrip");
   }
 }
 
@@ -81,6 +83,7 @@ void TFrmMain::OpenSelectedTreeDoc() {
     PnlHint->SetCaption(CurPath);
     OpenDocAndAddRecent(CurPath, node->Text());
   } catch (...) {
+    zl::DropFailure("TFrmMain::OpenSelectedTreeDoc");
   }
 }
 
@@ -129,6 +132,7 @@ void TFrmMain::DocTreeKeyDown(zl::Component* Sender, WORD Key) {
         break;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::DocTreeKeyDown");
   }
 }
 
@@ -153,6 +157,7 @@ void TFrmMain::DocTreeMouseMoveHint(zl::Component* Sender, int X, int Y) {
     HintNode = node;
     tree->SetHint(NodeHintText(node));
   } catch (...) {
+    zl::DropFailure("TFrmMain::DocTreeMouseMoveHint");
   }
 }
 
@@ -162,6 +167,7 @@ void TFrmMain::SelectNodeOnRightClick(zl::Component* Sender, zl::MouseButton But
     if (!tree || Button != zl::MouseButton::Right) return;
     if (zl::TreeNode* node = tree->GetNodeAt(X, Y)) tree->SetSelected(node);
   } catch (...) {
+    zl::DropFailure("TFrmMain::SelectNodeOnRightClick");
   }
 }
 
@@ -195,6 +201,7 @@ void ForgetHistory(TFrmMain& f, bool clearRecent) {
     Docs.clear();
     EraseStoredHistory(f.IniFile);
   } catch (...) {
+    zl::DropFailure("ForgetHistory");
   }
   f.TimerCheckDocs->SetEnabled(true);
 }
@@ -226,6 +233,7 @@ void TFrmMain::DeleteSelectDocs(int Index) {
     TimerCheckDocs->SetEnabled(true);
   } catch (...) {
     // The timer stays off until the refresh option is clicked.
+    zl::DropFailure("TFrmMain::DeleteSelectDocs");
   }
 }
 
@@ -237,6 +245,7 @@ void TFrmMain::DeleteSelectedTreeDoc() {
     const auto* data = static_cast<const TNodeData*>(node->Data);
     if (data) DeleteSelectDocs(data->DocIndex);
   } catch (...) {
+    zl::DropFailure("TFrmMain::DeleteSelectedTreeDoc");
   }
 }
 
@@ -276,6 +285,7 @@ void TFrmMain::PmDocTreePopup(zl::Component* Sender) {
     const int index = NodeDocIndex(tree ? tree->Selected() : nullptr);
     MnOpenDIr->Visible = index >= 0 && Docs[static_cast<size_t>(index)].DocType == 2;
   } catch (...) {
+    zl::DropFailure("TFrmMain::PmDocTreePopup");
   }
 }
 
@@ -289,6 +299,7 @@ void TFrmMain::MnOpenDIrClick(zl::Component* Sender) {
     const std::string folder = slash == std::string::npos ? std::string() : CurPath.substr(0, slash + 1);
     OpenLocation(folder, false);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnOpenDIrClick");
   }
 }
 
@@ -303,6 +314,7 @@ void TFrmMain::MnExpandAllClick(zl::Component* Sender) {
         tree->FullCollapse();
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnExpandAllClick");
   }
 }
 
@@ -334,6 +346,7 @@ void TFrmMain::TVAllDocsChange(zl::Component* Sender) {
         break;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::TVAllDocsChange");
   }
 }
 
@@ -343,6 +356,7 @@ void TFrmMain::TVControlChange(zl::Component* Sender) {
     LbSearchResult->Items().Clear();
     PnlHint->SetCaption("");
   } catch (...) {
+    zl::DropFailure("TFrmMain::TVControlChange");
   }
   if (TVControl->ActivePageIndex() == 0) RefreshOpenDocs();
 }
@@ -366,6 +380,7 @@ void TFrmMain::CbExpandAllClick(zl::Component* Sender) {
     else
       TVDocs->FullCollapse();
   } catch (...) {
+    zl::DropFailure("TFrmMain::CbExpandAllClick");
   }
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Form.h"
 
 namespace zl {
@@ -36,13 +37,31 @@ void SetCallbackExceptionHandler(std::function<void(const std::exception*)> h) {
   g_exceptionHandler = std::move(h);
 }
 
+namespace {
+
+// Hands the failure being handled to the exception event; with none to take it, or
+// when the event fails in turn, it goes no further.
+void ReportCallbackException(const std::exception* e) {
+  if (!g_exceptionHandler) {
+    zl::DropFailure("HandleCallbackException");
+    return;
+  }
+  try {
+    g_exceptionHandler(e);
+  } catch (...) {
+    zl::DropFailure("HandleCallbackException");
+  }
+}
+
+}  // namespace
+
 void HandleCallbackException() {
   try {
     throw;
   } catch (const std::exception& e) {
-    if (g_exceptionHandler) try { g_exceptionHandler(&e); } catch (...) {}
+    ReportCallbackException(&e);
   } catch (...) {
-    if (g_exceptionHandler) try { g_exceptionHandler(nullptr); } catch (...) {}
+    ReportCallbackException(nullptr);
   }
 }
 

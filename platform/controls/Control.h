@@ -215,7 +215,8 @@ void SetHintChangedHandler(HintChangedFn fn);
 const char* PlainWindowClass();
 
 // Catches whatever a handler throws, at the boundary of a window procedure or a
-// callback, and hands it to the application's exception event.
+// callback, and hands it to the application's exception event (dropped when there is
+// none, or when the event throws in its turn).
 void HandleCallbackException();
 // Who hears about it (the application object sets this): the exception, or nullptr
 // for one that is not a std::exception.
