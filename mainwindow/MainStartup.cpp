@@ -19,6 +19,7 @@
 #include "platform/base/IniFile.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Menus.h"
+#include "platform/controls/Messages.h"
 #include "platform/controls/Picture.h"
 #include "platform/controls/RadioGroup.h"
 #include "platform/controls/Seams.h"
@@ -109,7 +110,7 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
     TrayIconData.hWnd = Handle();
     TrayIconData.uID = 0;
     TrayIconData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    TrayIconData.uCallbackMessage = WM_USER + 1;
+    TrayIconData.uCallbackMessage = zl::WM_ZL_TRAYICON;
     TrayIconData.hIcon = LoadIconA(GetModuleHandleA(nullptr), "MAINICON");
     std::string tip = zl::CutAt(zl::App().Title(), sizeof(TrayIconData.szTip) - 1);
     lstrcpynA(TrayIconData.szTip, tip.c_str(), sizeof(TrayIconData.szTip));

@@ -176,6 +176,17 @@ class Control : public Component {
   friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
   void Attach(HWND h, bool ownClass);
   void Detach();
+  // The messages WndProc handles itself; true when done, false to pass the message
+  // on to the window's own procedure.
+  bool WMEraseBkgnd(Message& m);
+  bool WMPrintClient(Message& m);
+  bool WMPaint(Message& m);
+  bool WMSize(Message& m);
+  bool WMMove(Message& m);
+  bool WMKeyDown(Message& m);  // and WM_SYSKEYDOWN
+  bool WMSetFocus(Message& m);
+  bool WMContextMenu(Message& m);
+  bool WMMouse(Message& m);    // buttons and moves: the window's own handling, then the events
   void DispatchMouse(Message& m);
   bool ReflectToChild(Message& m);
   void UpdateChildVisibility();
