@@ -141,6 +141,9 @@ int ChooseAutoRunType() {
       auto* dialog = new TFrmAutoRunSet(FrmMain);
       dialog->DoCreate();
     }
+    // An answer of an earlier showing must not come back when this one is closed
+    // without a button.
+    FrmAutoRunSet->RunType = TFrmAutoRunSet::RunNothing;
     ShowDialogModal(*FrmAutoRunSet);
     return FrmAutoRunSet ? FrmAutoRunSet->RunType : TFrmAutoRunSet::RunNothing;
   } catch (...) {

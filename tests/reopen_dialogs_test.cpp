@@ -121,8 +121,9 @@ TEST_F(ReopenChoice, AnswersAndWhatTheDialogKeepsBetweenShowings) {
   const Step kSteps[] = {
       {"first showing, closed from the frame", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_CLOSE, 0, 0); }, 2, 2},
       {"recent, Enter", [](TFrmAutoRunSet& d) { d.RGRunSet->SetItemIndex(0); EXPECT_TRUE(Key(d, VK_RETURN)); }, 0, 0},
-      {"closed from the frame: the last answer again", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_CLOSE, 0, 0); }, 0, 0},
-      {"Alt+F4 alike", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, 0, 0},
+      {"closed from the frame after a confirm: nothing", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_CLOSE, 0, 0); }, 2, 0},
+      {"recent, Enter again", [](TFrmAutoRunSet& d) { EXPECT_TRUE(Key(d, VK_RETURN)); }, 0, 0},
+      {"Alt+F4 alike", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, 2, 0},
       {"favourites, confirm button", [](TFrmAutoRunSet& d) { d.RGRunSet->SetItemIndex(1); d.BtnConfirm->Click(); }, 1, 1},
       {"Escape", [](TFrmAutoRunSet& d) { EXPECT_TRUE(Key(d, VK_ESCAPE)); }, 2, 1},
       {"frame after Escape", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_CLOSE, 0, 0); }, 2, 1},
@@ -156,6 +157,11 @@ TEST_F(ReopenChoice, TheRealModalLoopEndsOnEnter) {
   PostMessageA(d->Handle(), WM_CLOSE, 0, 0);
   EXPECT_EQ(ChooseAutoRunType(), TFrmAutoRunSet::RunFavourites);
   EXPECT_FALSE(d->Visible());
+  Pump();
+  // The close box next time: nothing, though favourites is still the chosen item.
+  PostMessageA(d->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(ChooseAutoRunType(), TFrmAutoRunSet::RunNothing);
+  EXPECT_EQ(d->RGRunSet->ItemIndex(), 1);
   Pump();
 }
 
