@@ -46,6 +46,8 @@ constexpr LayoutRow kControls[] = {
      .Color = RGB(255, 255, 255), .Flags = zl::lfMultiSelect},
 };
 
+constexpr int kItemHeight = 12;  // of LbSelectDoc, whatever its font's
+
 constexpr zl::FormLayout kLayout{.Menus = {}, .Controls = kControls, .Timers = {}};
 
 // The instruction above the list, broken into lines at the label's width.
@@ -118,6 +120,7 @@ TFrmAutorunDoc::TFrmAutorunDoc(zl::Component* owner) : zl::Form(owner) {
   FIND(Panel3); FIND(Label1); FIND(Panel2); FIND(Panel4); FIND(Panel5); FIND(LbSelectDoc); FIND(Panel1);
   FIND(CbNotQuery); FIND(CbSelectAll); FIND(BtnConfirm); FIND(SpeedButton2); FIND(Label3);
 #undef FIND
+  if (LbSelectDoc) LbSelectDoc->SetItemHeight(kItemHeight);
   for (std::string& p : zl::BindEvents(*this, Bindings(), Handlers())) LayoutProblems.push_back(std::move(p));
 }
 

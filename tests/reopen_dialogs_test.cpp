@@ -249,6 +249,7 @@ TEST_F(StoredDocs, BuiltFromItsTables) {
     EXPECT_EQ(d.Height(), 284);
     EXPECT_TRUE(d.LbSelectDoc->MultiSelect());
     EXPECT_EQ(d.LbSelectDoc->Color(), RGB(255, 255, 255));
+    EXPECT_EQ(d.LbSelectDoc->ItemHeight(), 12);
     EXPECT_EQ(d.Label3->Font().Color, RGB(255, 0, 0));
     EXPECT_EQ(d.Label1->Caption(),
               "请选择一个或多个(按下『Ctrl』或『Shift』，鼠标选择)你希望打开的历史文档，单击按钮『确定』，软件将自动打开这些文档。 ");
@@ -269,6 +270,7 @@ TEST_F(StoredDocs, ListsTheHistoryWithItsTicksAndConfirmWritesThemBack) {
   ShowDialog([](TFrmAutorunDoc& d) {
     EXPECT_EQ(Listed(d), (Lines{"甲", "乙", "丙", "丁"}));
     EXPECT_EQ(SelectedItems(d), (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(d.LbSelectDoc->ItemRect(1).top - d.LbSelectDoc->ItemRect(0).top, 12);
     d.LbSelectDoc->SetSelected(0, true);
     d.LbSelectDoc->SetSelected(3, false);
     // A poll adds to the history meanwhile: not listed, not touched.
