@@ -3,8 +3,8 @@
 // showings, also through its real modal loop; the stored-documents list with its ticks,
 // select-all, double-click opening and the main window's "ask" option.
 //
-// With ZL_SHOT_DIR set, one test also writes a picture of each dialog there
-// (reopen_choice.bmp, stored_docs.bmp) for a person to look at.
+// Both dialogs on the screen, as a person sees them; with ZL_SHOT_DIR set, a picture of
+// each is also written there (reopen_choice.bmp, stored_docs.bmp).
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -393,16 +393,33 @@ TEST_F(StoredDocs, NotAskingAgainIsTheOtherSideOfTheAskOption) {
   }
 }
 
-// ---- Pictures for a person --------------------------------------------------------------
+// ---- On the screen ----------------------------------------------------------------------
 
-TEST(ReopenDialogPictures, WrittenWhenAsked) {
+// The face of a flat button, centred on it, shows on the screen.
+bool FaceShows(const zltest::ScreenOfWindow& shot, zl::SpeedButton* b) {
+  const POINT at = zltest::ClientCorner(b);
+  const POINT face{at.x + (b->Width() - b->Glyph().Width()) / 2, at.y + (b->Height() - b->Glyph().Height()) / 2};
+  return shot.Shows(b->Glyph(), face, 0, 3).All();
+}
+
+// What a person looks for in each dialog: the title, the texts, the faces. With
+// ZL_SHOT_DIR set, each dialog is also written there (reopen_choice.bmp, stored_docs.bmp).
+TEST(ReopenDialogsOnScreen, ShowTheirTitlesTextsAndFaces) {
   const char* dir = std::getenv("ZL_SHOT_DIR");
-  if (!dir) GTEST_SKIP() << "ZL_SHOT_DIR not set";
   zltest::MainWindowHarness h;
+  SetCursorPos(0, 0);  // no button under the mouse
   auto* choice = new TFrmAutoRunSet(h.form);
   choice->DoCreate();
   ShowAndSettle(*choice);
-  zltest::SaveScreenOfWindow(choice->Handle(), std::string(dir) + "/reopen_choice.bmp");
+  {
+    const zltest::ScreenOfWindow shot(choice->Handle());
+    if (dir) shot.Save(std::string(dir) + "/reopen_choice.bmp");
+    EXPECT_GT(shot.TitlePixels(choice->Handle()), 40) << "the choice's caption bar without its title";
+    // Each of the three items with its text, right of its circle.
+    for (int i = 0; i < 3; ++i) EXPECT_GT(shot.DarkPixels(choice->RGRunSet->Button(i), 16), 10) << "item " << i;
+    EXPECT_TRUE(FaceShows(shot, choice->BtnConfirm));
+    EXPECT_TRUE(FaceShows(shot, choice->BtnClose));
+  }
   choice->Hide();
 
   Docs.clear();
@@ -416,7 +433,28 @@ TEST(ReopenDialogPictures, WrittenWhenAsked) {
   auto* stored = new TFrmAutorunDoc(h.form);
   stored->DoCreate();
   ShowAndSettle(*stored);
-  zltest::SaveScreenOfWindow(stored->Handle(), std::string(dir) + "/stored_docs.bmp");
+  {
+    const zltest::ScreenOfWindow shot(stored->Handle());
+    if (dir) shot.Save(std::string(dir) + "/stored_docs.bmp");
+    EXPECT_GT(shot.TitlePixels(stored->Handle()), 40) << "the stored documents' caption bar without its title";
+    EXPECT_GT(shot.DarkPixels(stored->Label1), 300) << "the instruction";
+    EXPECT_GT(shot.DarkPixels(stored->CbSelectAll), 30);
+    // Every name shows on its own line, none cut off by the 12-pixel items.
+    for (int i = 0; i < 4; ++i) {
+      const RECT r = stored->LbSelectDoc->ItemRect(i);
+      POINT at{r.left, r.top};
+      ClientToScreen(stored->LbSelectDoc->Handle(), &at);
+      int marks = 0;
+      for (int y = 0; y < r.bottom - r.top; ++y)
+        for (int x = 0; x < 120; ++x) {
+          const COLORREF p = shot.AtScreen(POINT{at.x + x, at.y + y});
+          marks += p != RGB(255, 255, 255) ? 1 : 0;
+        }
+      EXPECT_GT(marks, 40) << "item " << i;
+    }
+    EXPECT_TRUE(FaceShows(shot, stored->BtnConfirm));
+    EXPECT_TRUE(FaceShows(shot, stored->SpeedButton2));
+  }
   stored->Hide();
 }
 
