@@ -13,6 +13,8 @@ namespace {
 
 const char kShellFoldersKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
+SystemDirReader g_systemDirReader = GetSystemDirectoryA;
+
 void Open(const char* verb, const std::string& file, const std::string& params, int show) {
   zl::GetLauncher().ShellExecute(zl::MainWindowHandle(), verb, file, params, "", show);
 }
@@ -48,11 +50,13 @@ std::string GetHistoryFolder() { return ReadShellFolder("History"); }
 
 std::string GetSystemDir() {
   char buffer[255];
-  const UINT length = GetSystemDirectoryA(buffer, sizeof buffer);
+  const UINT length = g_systemDirReader(buffer, sizeof buffer);
   // 0 is a failure; a length of the buffer or more is the size it would have needed.
   if (length == 0 || length >= sizeof buffer) return std::string();
   return std::string(buffer, length);
 }
+
+void SetSystemDirReader(SystemDirReader Reader) { g_systemDirReader = Reader ? Reader : GetSystemDirectoryA; }
 
 void LoadBitmapResource(zl::Bitmap& Bitmap, const std::string& ResName, const std::string& ResType) {
   try {
@@ -113,8 +117,9 @@ void ShellOpenDefault(const std::string& Path) {
 void OpenInExplorer(const std::string& Params) {
   try {
     // By its full path: a bare "explorer.exe" is searched for in the current folder first.
+    // On a terminal server GetWindowsDirectoryA names a folder of the user's own.
     char buffer[MAX_PATH];
-    const UINT length = GetWindowsDirectoryA(buffer, sizeof buffer);
+    const UINT length = GetSystemWindowsDirectoryA(buffer, sizeof buffer);
     if (length == 0 || length >= sizeof buffer) return;
     std::string exe(buffer, length);
     if (zl::FindLastChar(exe, '\\') != exe.size() - 1) exe += '\\';
@@ -133,7 +138,7 @@ void OpenSpecialFolder(int Csidl, HWND OwnerWnd) {
     info.lpVerb = "open";
     info.nShow = SW_SHOWNORMAL;
     // An unknown number has no location; the shell would be handed an empty list.
-    if (FAILED(SHGetSpecialFolderLocation(OwnerWnd, Csidl, &pidl)) || !pidl) {
+    if (FAILED(zl::GetLauncher().SpecialFolderLocation(OwnerWnd, Csidl, pidl)) || !pidl) {
       FreeShellPidl(pidl);
       return;
     }

@@ -34,6 +34,14 @@ void LoadKeptList(std::string& path, const char* fileName, zl::ListBox* box, zl:
   }
 }
 
+// A stored page outside the control's pages leaves it without an active page.
+void SetStoredPage(zl::PageControl& pages, int index) {
+  if (index >= 0 && index < pages.PageCount())
+    pages.SetActivePageIndex(index);
+  else
+    pages.ClearActivePage();
+}
+
 }  // namespace
 
 void TFrmMain::LoadFavList() { LoadKeptList(FavPath, "fav.dat", LbMyLove, FavList); }
@@ -89,8 +97,8 @@ void TFrmMain::LoadSettings() {
     CbQXRefresh->SetChecked(options.CbRefresh);
     CbQueryAutoRunDoc->SetChecked(options.QueryAutoRunDoc);
 
-    TVControl->SetActivePageIndex(options.ControlIndex);
-    TVAllDocs->SetActivePageIndex(options.ActivePageIndex);
+    SetStoredPage(*TVControl, options.ControlIndex);
+    SetStoredPage(*TVAllDocs, options.ActivePageIndex);
 
     SbCheckTime->SetPosition(options.CheckDocInterval);
     TimerCheckDocs->SetInterval(static_cast<unsigned>(SbCheckTime->Position()) * 1000);

@@ -446,6 +446,31 @@ TEST(PageControl, TabsSizedByCaptionsUserClicksAndCodeSwitches) {
   EXPECT_EQ(fill->Width(), 700 - 8);
 }
 
+TEST(PageControl, WithoutAnActivePageNoPageShowsUntilOneIsChosen) {
+  TestForm f(400, 300);
+  auto* pc = Make<PageControl>(&f, 0, 0, 0, 0, Align::Client);
+  std::vector<TabSheet*> pages;
+  for (const char* c : {"a", "b", "c"}) {
+    auto* t = new TabSheet(&f);
+    t->SetCaption(c);
+    t->SetParent(pc);
+    pages.push_back(t);
+  }
+  pc->ClearActivePage();
+  f.SetClientSize(420, 310);  // a realign chooses nothing either
+  EXPECT_EQ(pc->ActivePageIndex(), -1);
+  EXPECT_EQ(pc->ActivePage(), nullptr);
+  for (TabSheet* t : pages) EXPECT_FALSE(GetWindowLongA(t->Handle(), GWL_STYLE) & WS_VISIBLE) << t->Caption();
+  int changes = 0;
+  pc->OnChange = [&](Component*) { ++changes; };
+  RECT r = pc->TabRect(1);
+  SendMessageA(pc->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(r.left + 3, r.top + 3));
+  SendMessageA(pc->Handle(), WM_LBUTTONUP, 0, At(r.left + 3, r.top + 3));
+  EXPECT_EQ(pc->ActivePageIndex(), 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(GetWindowLongA(pages[1]->Handle(), GWL_STYLE) & WS_VISIBLE);
+}
+
 TEST(PageControl, OwnerDrawnTabsAreLeftToOnDrawTabInTheTabRow) {
   TestForm f(500, 300);
   auto* pc = Make<PageControl>(&f, 0, 0, 0, 0, Align::Client);

@@ -325,4 +325,36 @@ TEST_F(MainPersistence, ListFilesAndTheirLimit) {
   }
 }
 
+// A stored page that the control does not have leaves it without an active page, and
+// that is what the next save writes back.
+TEST_F(MainPersistence, AStoredPageOutOfRangeLeavesNoPageAndIsWrittenBackAsMinusOne) {
+  struct Case {
+    const char* control;  // ControlIndex as stored
+    const char* allDocs;  // ActivePageIndex as stored
+    int controlPage, allDocsPage;
+  } const cases[] = {
+      {"6", "2", -1, 2}, {"1", "6", 1, -1}, {"-1", "-7", -1, -1}, {"0x3", "99", 3, -1}, {"5", "0", 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " " + c.allDocs);
+    Restart([&] {
+      WriteFileBytes(dir.File(SettingsFileName), Lines({"[default]", "CbRefresh=0", std::string("ControlIndex=") + c.control,
+                                                        std::string("ActivePageIndex=") + c.allDocs}));
+    });
+    form->LoadSettings();
+    EXPECT_EQ(form->TVControl->ActivePageIndex(), c.controlPage);
+    EXPECT_EQ(form->TVAllDocs->ActivePageIndex(), c.allDocsPage);
+    for (zl::PageControl* pc : {form->TVControl, form->TVAllDocs})
+      for (int i = 0; i < pc->PageCount(); ++i)
+        EXPECT_EQ(pc->Pages(i)->Visible(), i == pc->ActivePageIndex()) << pc->Name << " " << i;
+    if (c.allDocsPage < 0) {
+      EXPECT_EQ(form->CurrentDocTree(), nullptr);
+    }
+    form->SaveSettings();
+    zl::IniFile ini = Ini();
+    EXPECT_EQ(ini.ReadString("default", "ControlIndex", ""), std::to_string(c.controlPage));
+    EXPECT_EQ(ini.ReadString("default", "ActivePageIndex", ""), std::to_string(c.allDocsPage));
+  }
+}
+
 }  // namespace
