@@ -56,6 +56,13 @@ std::string GetSystemDir() {
   return std::string(buffer, length);
 }
 
+std::string GetWindowsDir() {
+  char buffer[MAX_PATH];
+  const UINT length = GetSystemWindowsDirectoryA(buffer, sizeof buffer);
+  if (length == 0 || length >= sizeof buffer) return std::string();
+  return std::string(buffer, length);
+}
+
 void SetSystemDirReader(SystemDirReader Reader) { g_systemDirReader = Reader ? Reader : GetSystemDirectoryA; }
 
 void LoadBitmapResource(zl::Bitmap& Bitmap, const std::string& ResName, const std::string& ResType) {
@@ -117,11 +124,8 @@ void ShellOpenDefault(const std::string& Path) {
 void OpenInExplorer(const std::string& Params) {
   try {
     // By its full path: a bare "explorer.exe" is searched for in the current folder first.
-    // On a terminal server GetWindowsDirectoryA names a folder of the user's own.
-    char buffer[MAX_PATH];
-    const UINT length = GetSystemWindowsDirectoryA(buffer, sizeof buffer);
-    if (length == 0 || length >= sizeof buffer) return;
-    std::string exe(buffer, length);
+    std::string exe = GetWindowsDir();
+    if (exe.empty()) return;
     if (zl::FindLastChar(exe, '\\') != exe.size() - 1) exe += '\\';
     Open("open", exe + "explorer.exe", Params, SW_SHOW);
   } catch (...) {

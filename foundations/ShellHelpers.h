@@ -16,6 +16,9 @@ std::string GetFavoritesFolder();
 std::string GetHistoryFolder();
 // The Windows system directory; empty when it cannot be read.
 std::string GetSystemDir();
+// The Windows folder shared by every user (on a terminal server GetWindowsDirectoryA names
+// a folder of the user's own); "" when it cannot be read.
+std::string GetWindowsDir();
 // What GetSystemDir asks (GetSystemDirectoryA's form); nullptr puts GetSystemDirectoryA back.
 // Tests put in one that fails.
 using SystemDirReader = UINT(WINAPI*)(LPSTR Buffer, UINT Size);
