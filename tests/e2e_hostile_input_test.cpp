@@ -7,7 +7,6 @@
 #include <psapi.h>
 
 #include <algorithm>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -70,15 +69,15 @@ struct Fixture {
     note += line + "\r\n";
     noteLines.push_back(line);
   }
-  // Damage into each list file, the last-run file and the notes.
+  // Damage into each list file and the last-run file.
   void DamageLists(const std::string& bytes) {
     for (std::string* file : {&fav, &run, &rec, &lr}) *file += bytes;
   }
 };
 
-// Bytes that are no text: control codes, bytes above 0x7F that pair up into no character
-// and lead bytes followed by nothing that could end them. No line breaks, no brackets or
-// equals signs (those would make sections and keys of their own) and no zero bytes.
+// Bytes that are no text: control codes and random bytes of every value, ending in a lead
+// byte with nothing after it. No line breaks, no brackets, equals signs or separators
+// (those would make sections, keys and entries of their own) and no zero bytes.
 std::string Garbage(unsigned seed, size_t n) {
   std::string s;
   unsigned x = seed * 2654435761u + 1;
@@ -99,6 +98,16 @@ std::string Repeat(const std::string& s, size_t times) {
 }
 
 // ---- the damaged fixtures -------------------------------------------------------------
+
+// A fixture that starts with [default] holding the poll interval (and `defaults`, whole
+// lines), followed by the header of [docs].
+Fixture WithInterval(const std::string& seconds, const std::string& defaults = "") {
+  Fixture f;
+  f.ini = "[default]\r\n" + defaults;
+  f.AddOption("CheckDocInterval", seconds);
+  f.ini += "[docs]\r\n";
+  return f;
+}
 
 Fixture GarbageBytes() {
   Fixture f;
@@ -130,10 +139,7 @@ Fixture GarbageBytes() {
 }
 
 Fixture CutCharacters() {
-  Fixture f;
-  f.ini = "[default]\r\n";
-  f.AddOption("CheckDocInterval", "44");
-  f.ini += "[docs]\r\n";
+  Fixture f = WithInterval("44");
   f.AddDoc(0, "http://cut.example/1", "完整", 1);
   f.AddDoc(1, "http://cut.example/2", "半个\xB0", 1);  // the second byte of 啊 is missing
   f.AddDoc(2, "C:\\断\xB1", "C:\\断\xB1", 3);
@@ -154,10 +160,7 @@ Fixture CutCharacters() {
 }
 
 Fixture Oversized() {
-  Fixture f;
-  f.ini = "[default]\r\n";
-  f.AddOption("CheckDocInterval", "21");
-  f.ini += "[docs]\r\n";
+  Fixture f = WithInterval("21");
   f.AddDoc(0, "http://big.example/name", Repeat("长", 100000), 1);
   f.AddDoc(1, "http://big.example/" + std::string(5000, 'p'), "长地址", 1);
   f.AddDoc(2, "http://big.example/after", "之后", 1);
@@ -193,10 +196,7 @@ Fixture ZeroBytes() {
 }
 
 Fixture BeyondTheLimits() {
-  Fixture f;
-  f.ini = "[default]\r\n";
-  f.AddOption("CheckDocInterval", "60");
-  f.ini += "[docs]\r\n";
+  Fixture f = WithInterval("60");
   // The history keeps its newest 10000 documents, the lists their newest (first) 10000
   // lines: what lies beyond is dropped on purpose, and only the kept ones must survive.
   for (int k = 0; k < 10003; ++k) {
@@ -433,10 +433,7 @@ class TitleProbe {
 // shortest interval and F5 on top of it. The program keeps answering what is sent to it
 // and what is posted to it, files what opens meanwhile, and still saves when closed.
 TEST_F(Hostile, HungWindowDoesNotFreezeThePolls) {
-  Fixture f;
-  f.ini = "[default]\r\nCbRefresh=1\r\n";
-  f.AddOption("CheckDocInterval", "10");
-  f.ini += "[docs]\r\n";
+  Fixture f = WithInterval("10", "CbRefresh=1\r\n");
   f.AddDoc(0, "http://kept.example/", "保留", 1);
   f.AddListLine("http://kept.example/*|*保留");
   Write(f);
