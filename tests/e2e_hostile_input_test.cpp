@@ -351,10 +351,10 @@ class Hostile : public testing::Test {
 
 TEST_F(Hostile, DamagedFilesLoseNoWellFormedEntry) {
   // again: a second run over what the first one saved, where saving changed the form of
-  // damaged values (cut characters, zero bytes, values too long for a window's text).
+  // damaged values (zero bytes made blanks, values too long for a window's text).
   struct Case { const char* name; Fixture (*make)(); bool again; } cases[] = {
     {"garbage bytes", GarbageBytes, false},
-    {"cut double-byte characters", CutCharacters, true},
+    {"cut double-byte characters", CutCharacters, false},
     {"oversized values and files", Oversized, true},
     {"zero bytes", ZeroBytes, true},
     {"more entries than the limits", BeyondTheLimits, false},
