@@ -160,6 +160,25 @@ TEST(Memo, LinesAndTextAgree) {
   }
 }
 
+// Notes set before the memo has a window, and kept while its window is made again, come
+// back whole however long they are.
+TEST(Memo, LongTextSurvivesTheMakingOfItsWindow) {
+  for (size_t lines : {10u, 1000u}) {
+    SCOPED_TRACE(lines);
+    std::vector<std::string> text;
+    for (size_t i = 0; i < lines; ++i) text.push_back("笔记" + std::to_string(i) + std::string(80, '.'));
+    TestForm f;
+    auto* m = new Memo(&f);
+    m->SetLines(text);
+    m->SetParent(&f);
+    ASSERT_NE(m->Handle(), nullptr);
+    EXPECT_EQ(m->Lines(), text);
+    m->DestroyHandle();
+    ASSERT_NE(m->Handle(), nullptr);
+    EXPECT_EQ(m->Lines(), text);
+  }
+}
+
 TEST(GroupBox, DockedChildrenStayBelowTheCaptionAndInsideTheFrame) {
   TestForm f;
   auto* g = Make<GroupBox>(&f, 10, 10, 200, 100);

@@ -15,7 +15,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/base/StringList.h"
+#include "platform/base/StringList.h"  // FileExists
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
 
@@ -24,17 +24,8 @@ namespace {
 using zltest::ChildProcess;
 using zltest::WaitUntil;
 
-constexpr const char* kMainCaption = "ZorLumvo 2.5";
+using zltest::FileLines;
 constexpr UINT kTrayCallback = WM_USER + 1;
-
-std::string ThisExeFolder() {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string s = path;
-  return s.substr(0, s.find_last_of('\\') + 1);
-}
-
-std::string ProgramBuilt() { return ThisExeFolder() + "..\\bin\\ZorLumvo.exe"; }
 
 std::string NotepadPath() {
   char dir[MAX_PATH] = "";
@@ -68,14 +59,6 @@ std::vector<StoredDoc> StoredHistory(const std::string& ini) {
     docs.push_back({path, Ini(ini, "docs", "name" + n), Ini(ini, "docs", "doctype" + n)});
   }
   return docs;
-}
-
-std::vector<std::string> FileLines(const std::string& path) {
-  zl::StringList list;
-  list.LoadFromFile(path);
-  std::vector<std::string> lines;
-  for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
-  return lines;
 }
 
 bool Contains(const std::vector<std::string>& v, const std::string& s) {
@@ -127,16 +110,14 @@ struct MainWindow {
 class ProgramRun : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(GetFileAttributesA(ProgramBuilt().c_str()), INVALID_FILE_ATTRIBUTES) << "not built: " << ProgramBuilt();
-    exe = dir.File("ZorLumvo.exe");
-    ASSERT_TRUE(CopyFileA(ProgramBuilt().c_str(), exe.c_str(), FALSE)) << exe;
+    ASSERT_TRUE(copy.Install(dir.Path()));
     const char* shots = std::getenv("ZL_SHOT_DIR");
     shotDir = shots && *shots ? std::string(shots) + "\\" : dir.Path();
   }
 
   void TearDown() override {
     // Whatever a failed step left running goes, the program first.
-    program.Kill();
+    copy.process.Kill();
     notepad.Kill();
   }
 
@@ -160,12 +141,9 @@ class ProgramRun : public testing::Test {
 
   // Starts the program and waits for its main window, with the document trees in it.
   void StartProgram() {
-    ASSERT_TRUE(program.Start(exe, dir.Path())) << exe;
-    HWND wnd = zltest::WaitForTopWindow(program.Pid(), nullptr, kMainCaption, true);
-    ASSERT_NE(wnd, nullptr) << "no visible window '" << kMainCaption << "'";
-    shownAt = GetTickCount64();
+    ASSERT_TRUE(copy.Start());
     ASSERT_TRUE(WaitUntil([&] {
-      window = MainWindow::Find(wnd);
+      window = MainWindow::Find(copy.main);
       return window.Docs && window.Apps;
     })) << "document trees not found:\n"
         << window.Trees();
@@ -182,27 +160,14 @@ class ProgramRun : public testing::Test {
     return testing::AssertionFailure() << "no item '" << text << "' in:\n" << Describe(items);
   }
 
-  // The first-run load runs once, 1.5 s after the window is created, and shows the
-  // progress bar while it works. Wait until it has surely come and gone: a key meant
-  // for a menu would be swallowed by the message loop the load runs.
-  void WaitForFirstRunLoad() {
-    HWND bar = nullptr;
-    for (HWND b : zltest::DescendantsOfClass(window.Wnd, "msctls_progress32")) bar = b;
-    int quiet = 0;
-    WaitUntil([&] {
-      if (GetTickCount64() < shownAt + 2500) return false;
-      quiet = bar && IsWindowVisible(bar) ? 0 : quiet + 1;
-      return quiet >= 5;
-    });
-  }
-
   zltest::TempDir dir;
-  std::string exe, shotDir;
-  ChildProcess program, notepad;
+  zltest::ProgramCopy copy;
+  ChildProcess& program = copy.process;
+  std::string shotDir;
+  ChildProcess notepad;
   HWND notepadWnd = nullptr;
   std::string notepadTitle, notepadExe;
   MainWindow window;
-  ULONGLONG shownAt = 0;
 };
 
 // One life of the program's files, in the order a user meets it: a first run files the
@@ -283,7 +248,7 @@ TEST_F(ProgramRun, FilesRunningProgramAndKeepsItAcrossRestarts) {
   ASSERT_NO_FATAL_FAILURE(StartProgram());
   EXPECT_TRUE(TreeGets(window.Apps, notepadTitle));
   EXPECT_TRUE(TreeGets(window.Docs, notepadTitle));
-  WaitForFirstRunLoad();
+  copy.WaitForFirstRunLoad();
 
   // Exit through the tray menu: a right click on the icon pops the menu up, its access
   // key E picks "退出(&E)", and the question is answered Yes.
