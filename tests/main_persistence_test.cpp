@@ -106,6 +106,16 @@ class MainPersistence : public ::testing::Test {
     SetUp();
   }
   zl::IniFile Ini() { return zl::IniFile(dir.File(SettingsFileName)); }
+  // What a run adds to every stored list and the notes: an entry named `name` each.
+  void AddToEveryList(const std::string& name) {
+    FavList->Insert(0, "C:\\" + name + ".txt*|*" + name);
+    form->LbMyLove->Items().Insert(0, name);
+    RunList->Insert(0, "C:\\" + name + ".exe*|*" + name);
+    form->LbAutoRun->Items().Insert(0, name);
+    form->AddDoc("http://" + name + ".cn/a", name, false, "");  // and to the recent list
+    form->LastRunList->Add("C:\\" + name + ".exe");
+    form->MmNote->SetLines({name});
+  }
 
   TempDir dir;
   TFrmMain* form = nullptr;
@@ -284,13 +294,7 @@ TEST_F(MainPersistence, FileUnreadableAtItsLoadIsNeverWrittenOver) {
       form->LoadRunList();
       form->LoadRecentList();
     }
-    FavList->Insert(0, "C:\\新.txt*|*新");
-    form->LbMyLove->Items().Insert(0, "新");
-    RunList->Insert(0, "C:\\新.exe*|*新");
-    form->LbAutoRun->Items().Insert(0, "新");
-    form->AddDoc("http://新.cn/a", "新页", false, "");  // and to the recent list
-    form->LastRunList->Add("C:\\新.exe");
-    form->MmNote->SetLines({"新笔记"});
+    AddToEveryList("新");
     Restart();  // the window's destruction saves
 
     for (const auto& [name, data] : stored) {
@@ -308,20 +312,14 @@ TEST_F(MainPersistence, MissingFilesStartEmptyAndAreCreated) {
   form->LoadSettings();
   form->LoadRunList();
   form->LoadRecentList();
-  FavList->Insert(0, "C:\\收藏.txt*|*收藏");
-  form->LbMyLove->Items().Insert(0, "收藏");
-  RunList->Insert(0, "C:\\启动.exe*|*启动");
-  form->LbAutoRun->Items().Insert(0, "启动");
-  form->AddDoc("http://a.cn/1", "页", false, "");
-  form->LastRunList->Add("C:\\上次.exe");
-  form->MmNote->SetLines({"笔记"});
+  AddToEveryList("新");
   Restart();
   const std::pair<std::string, std::string> written[] = {
-      {"fav.dat", Lines({"C:\\收藏.txt*|*收藏"})},
-      {"run.dat", Lines({"C:\\启动.exe*|*启动"})},
-      {"rec.dat", Lines({"http://a.cn/1*|*页"})},
-      {"lr.dat", Lines({"C:\\上次.exe"})},
-      {"note.txt", Lines({"笔记"})},
+      {"fav.dat", Lines({"C:\\新.txt*|*新"})},
+      {"run.dat", Lines({"C:\\新.exe*|*新"})},
+      {"rec.dat", Lines({"http://新.cn/a*|*新"})},
+      {"lr.dat", Lines({"C:\\新.exe"})},
+      {"note.txt", Lines({"新"})},
   };
   for (const auto& [name, data] : written) EXPECT_EQ(ReadFileBytes(dir.File(name)), data) << name;
 }
@@ -378,7 +376,8 @@ TEST_F(MainPersistence, RecentListOrItsBoxMissing) {
     ASSERT_EQ(Docs.size(), 1u);
     form->AddDoc("http://b.cn/2", "乙", false, "");
     EXPECT_EQ(Docs.size(), 2u);
-    if (c.list) EXPECT_EQ(RecentList->Lines(), (std::vector<std::string>{"http://b.cn/2*|*乙", "http://a.cn/1*|*甲"}));
+    if (c.list)
+      EXPECT_EQ(RecentList->Lines(), (std::vector<std::string>{"http://b.cn/2*|*乙", "http://a.cn/1*|*甲"}));
     OpenDoc("C:\\x.txt", "x");
     form->OpenSelectedRecentItem();
     form->ShowRecentDocInPopmenu();

@@ -8,5 +8,6 @@
 constexpr size_t kSavedSize = 2u << 20;
 
 int main() {
-  for (unsigned round = 0;; ++round) zl::SaveFileSafely("saved.dat", std::string(kSavedSize, static_cast<char>('a' + round % 26)));
+  for (unsigned round = 0;; ++round)
+    zl::SaveFileSafely("saved.dat", std::string(kSavedSize, static_cast<char>('a' + round % 26)));
 }
