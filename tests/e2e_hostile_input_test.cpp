@@ -373,9 +373,8 @@ TEST_F(Hostile, DamagedFilesLoseNoWellFormedEntry) {
 }
 
 // The edit control that shows the notes ends its text at a zero byte: a zero byte in
-// note.txt must not cost what follows it. Kept off until the notes' loading makes such
-// a byte a blank, as it does for the other control bytes of list lines.
-TEST_F(Hostile, DISABLED_ZeroByteInTheNotesKeepsWhatFollows) {
+// note.txt must not cost what follows it (the load makes it a blank).
+TEST_F(Hostile, ZeroByteInTheNotesKeepsWhatFollows) {
   using namespace std::string_literals;
   Fixture f;
   f.AddListLine("http://zero.example/*|*零");

@@ -1,6 +1,8 @@
 // The real ZorLumvo.exe, started from a folder of its own on the test's desktop: it
 // files a running program, saves it when its window is closed, brings it back at the
-// next start, and keeps its last-run list when it ends through the tray menu.
+// next start, and keeps its last-run list when it ends through the tray menu; a
+// document deleted from the history stays deleted, and the rest stays stored, though the
+// process is killed right after.
 //
 // The program keeps its files next to its executable, so each run copies the exe into a
 // temporary folder. With ZL_SHOT_DIR set, the screenshot of the main window goes there
@@ -275,6 +277,66 @@ TEST_F(ProgramRun, FilesRunningProgramAndKeepsItAcrossRestarts) {
   bool kept = false;
   for (const StoredDoc& d : StoredHistory(ini)) kept = kept || d.Path == notepadExe;
   EXPECT_TRUE(kept) << "the history was not saved again";
+}
+
+// A removal from the history reaches the disk at once, whole: one of five stored pages
+// is deleted with the tree menu's "删除所选(&D)", the process is killed without any
+// shutdown save, and the next start shows the other four.
+TEST_F(ProgramRun, DeletedDocumentStaysDeletedAndTheRestStaysWhenKilled) {
+  const std::string ini = dir.File("defualt.ini");
+  const std::vector<StoredDoc> pages = {
+      {"http://one.example/a", "第一页", "1"},   {"http://two.example/b", "第二页", "1"},
+      {"http://three.example/c", "第三页", "1"}, {"http://four.example/d", "第四页", "1"},
+      {"http://five.example/e", "第五页", "1"},
+  };
+  std::string text = "[default]\r\nCbRefresh=0\r\n[docs]\r\n";
+  for (size_t k = 0; k < pages.size(); ++k) {
+    const std::string n = std::to_string(k);
+    text += "path" + n + "=" + pages[k].Path + "\r\nname" + n + "=" + pages[k].Name + "\r\ndate" + n +
+            "=2024-05-06\r\ndoctype" + n + "=1\r\n";
+  }
+  zltest::WriteFileBytes(ini, text);
+
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  for (const StoredDoc& p : pages) ASSERT_TRUE(TreeGets(window.Docs, p.Name));
+  copy.WaitForFirstRunLoad();
+
+  // The third page's node is selected, and the tree's menu opened from the keyboard.
+  HTREEITEM third = nullptr;
+  for (const zltest::RemoteTreeItem& it : zltest::ReadRemoteTree(window.Docs))
+    if (it.Text == "第三页") third = it.Item;
+  ASSERT_NE(third, nullptr);
+  DWORD_PTR unused = 0;
+  ASSERT_TRUE(SendMessageTimeoutA(window.Docs, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(third),
+                                  SMTO_ABORTIFHUNG, 5000, &unused));
+  PostMessageA(window.Docs, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.Docs), MAKELPARAM(-1, -1));
+  HWND menu = zltest::WaitForTopWindow(program.Pid(), "#32768", nullptr, true);
+  ASSERT_NE(menu, nullptr) << "the tree menu did not pop up";
+  // Its last item is "删除所选(&D)" (the first "&D" is "删除所有(&D)"): Up from no
+  // choice wraps to it.
+  PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
+  PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !TreeHasText(zltest::ReadRemoteTree(window.Docs), "第三页"); }))
+      << "the page was not removed:\n" << Describe(zltest::ReadRemoteTree(window.Docs));
+
+  // No close, no shutdown save: the process just ends.
+  program.Kill();
+
+  auto storedPaths = [&] {
+    std::vector<std::string> paths;
+    for (const StoredDoc& d : StoredHistory(ini)) paths.push_back(d.Path);
+    return paths;
+  };
+  const std::vector<std::string> after = storedPaths();
+  EXPECT_FALSE(Contains(after, pages[2].Path));
+  for (size_t k : {0u, 1u, 3u, 4u}) EXPECT_TRUE(Contains(after, pages[k].Path)) << pages[k].Path;
+  EXPECT_EQ(Ini(ini, "default", "CbRefresh"), "0") << "[default] did not stay";
+
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  for (size_t k : {0u, 1u, 3u, 4u}) EXPECT_TRUE(TreeGets(window.Docs, pages[k].Name)) << pages[k].Name;
+  EXPECT_FALSE(TreeHasText(zltest::ReadRemoteTree(window.Docs), "第三页"));
+  PostMessageA(window.Wnd, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(program.WaitForExit());
 }
 
 }  // namespace

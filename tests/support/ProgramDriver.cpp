@@ -244,7 +244,7 @@ std::vector<RemoteTreeItem> ReadRemoteTree(HWND tree) {
             SendBounded(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(buf.At())))
           buf.Read(sizeof tv, text, kTextMax);
         text[kTextMax - 1] = 0;
-        items.push_back({text, level});
+        items.push_back({text, level, item});
 
         if (HTREEITEM child = NextItem(tree, TVGN_CHILD, item)) {
           item = child;

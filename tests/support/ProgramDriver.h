@@ -5,6 +5,7 @@
 #include "support/Screenshot.h"  // SaveScreenOfWindow
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,7 @@ std::vector<HWND> DescendantsOfClass(HWND root, const char* cls);
 struct RemoteTreeItem {
   std::string Text;
   int Level = 0;
+  HTREEITEM Item = nullptr;  // for messages that take an item (TVM_SELECTITEM)
 };
 std::vector<RemoteTreeItem> ReadRemoteTree(HWND tree);
 int RemoteTreeCount(HWND tree);  // TVM_GETCOUNT; -1 when the tree does not answer
