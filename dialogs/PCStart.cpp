@@ -1,7 +1,6 @@
 #include "dialogs/PCStart.h"
 
 #include "dialogs/DialogLayout.h"
-#include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "platform/base/DropFailure.h"
 #include "platform/controls/Edit.h"
@@ -10,6 +9,7 @@
 #include "platform/controls/ScrollBox.h"
 #include "platform/controls/Seams.h"
 #include "platform/controls/SpeedButton.h"
+#include "platform/base/StringList.h"
 #include "platform/base/Text936.h"
 
 TfrmRun* frmRun = nullptr;
@@ -89,9 +89,62 @@ void ShowError(zl::Form& owner, const std::string& text) {
   zl::GetDialogs().MessageBox(owner.Handle(), text, "Error", MB_OK | MB_ICONERROR);
 }
 
+std::string ExpandEnvironment(const std::string& s) {
+  const DWORD need = ExpandEnvironmentStringsA(s.c_str(), nullptr, 0);
+  if (need == 0) return s;
+  // The size asked for can be counted in characters (Wine does), and a double-byte
+  // character takes two bytes: twice that always holds the text.
+  const DWORD size = 2 * need + 2;
+  std::string out(size, '\0');
+  if (ExpandEnvironmentStringsA(s.c_str(), out.data(), size) == 0) return s;
+  out.resize(out.find('\0'));
+  return out;
+}
+
+bool IsFullPath(const std::string& p) {
+  const bool drive = p.size() >= 3 && ((p[0] >= 'A' && p[0] <= 'Z') || (p[0] >= 'a' && p[0] <= 'z')) &&
+                     p[1] == ':' && (p[2] == '\\' || p[2] == '/');
+  return drive || p.rfind("\\\\", 0) == 0;
+}
+
+// The file a command line's leading part names, as it is or with ".exe" added.
+bool ExistingProgram(const std::string& candidate, std::string& program) {
+  if (!IsFullPath(candidate)) return false;
+  for (const std::string& file : {candidate, candidate + ".exe"})
+    if (zl::FileExists(file)) {
+      program = file;
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 std::string RemoveQuotes(const std::string& S) { return zl::ReplaceAll(S, "\"", ""); }
+
+bool SplitRunCommand(const std::string& Data, std::string& Program, std::string& Params) {
+  Program.clear();
+  Params.clear();
+  // Blanks and quotes are single bytes that no double-byte character contains.
+  const std::string text = zl::Trim(ExpandEnvironment(Data));
+  if (text.empty()) return false;
+  if (text[0] == '"') {
+    const size_t close = text.find('"', 1);
+    if (!ExistingProgram(text.substr(1, close == std::string::npos ? std::string::npos : close - 1), Program))
+      return false;
+    if (close != std::string::npos) Params = zl::Trim(text.substr(close + 1));
+    return true;
+  }
+  // The whole text first, then shorter and shorter parts ending before a blank.
+  for (size_t end = text.size(); end > 0; end = text.find_last_of(" \t", end - 1)) {
+    if (end == std::string::npos) break;
+    if (ExistingProgram(zl::TrimRight(text.substr(0, end)), Program)) {
+      Params = zl::Trim(text.substr(end));
+      return true;
+    }
+  }
+  return false;
+}
 
 TfrmRun::TfrmRun(zl::Component* owner) : zl::Form(owner) {
   frmRun = this;
@@ -151,6 +204,17 @@ bool TfrmRun::OpenRunKey() {
   return RunRegistry->OpenKey(RunKeyPath, false);
 }
 
+// Whatever came of the change, the list is read again, so it shows what the key holds.
+void TfrmRun::ChangeRunKey(const std::function<void(zl::Registry&)>& Change) {
+  try {
+    if (OpenRunKey()) Change(*RunRegistry);
+  } catch (...) {
+    zl::DropFailure("TfrmRun::ChangeRunKey");
+  }
+  if (RunRegistry) RunRegistry->CloseKey();
+  RefreshRunKeyList();
+}
+
 void TfrmRun::RefreshRunKeyList() {
   try {
     // Without full access to the key (no administrator rights, or no Run key) the list
@@ -202,13 +266,16 @@ void TfrmRun::cmdAddClick(zl::Component* Sender) {
       TxtStartPath->SetFocus();
       return;
     }
-    if (!OpenRunKey()) return;
-    RunRegistry->WriteString(name, path);  // replaces a value of that name
-    RunRegistry->CloseKey();
-    RefreshRunKeyList();
+    ChangeRunKey([&](zl::Registry& key) {
+      // Replaces a value of that name. One that Windows expands stays so: written as
+      // plain text it would no longer start its program.
+      if (key.ValueType(name) == REG_EXPAND_SZ)
+        key.WriteExpandString(name, path);
+      else
+        key.WriteString(name, path);
+    });
   } catch (...) {
     zl::DropFailure("TfrmRun::cmdAddClick");
-    if (RunRegistry) RunRegistry->CloseKey();
   }
 }
 
@@ -219,13 +286,10 @@ void TfrmRun::cmdDeleteClick(zl::Component* Sender) {
       ShowError(*this, "No item selected for deletion!!!");
       return;
     }
-    if (!OpenRunKey()) return;
-    RunRegistry->DeleteValue(LV->Caption(row));
-    RunRegistry->CloseKey();
-    RefreshRunKeyList();
+    const std::string name = LV->Caption(row);
+    ChangeRunKey([&](zl::Registry& key) { key.DeleteValue(name); });
   } catch (...) {
     zl::DropFailure("TfrmRun::cmdDeleteClick");
-    if (RunRegistry) RunRegistry->CloseKey();
   }
 }
 
@@ -254,7 +318,9 @@ void TfrmRun::LVClick(zl::Component* Sender) {
 
 void TfrmRun::BtnQXPCRunClick(zl::Component* Sender) {
   try {
-    OpenLocation(RemoveQuotes(TxtStartPath->Text()), false);
+    std::string program, params;
+    if (!SplitRunCommand(TxtStartPath->Text(), program, params)) return;  // no program: nothing opens
+    zl::GetLauncher().ShellExecute(zl::MainWindowHandle(), "open", program, params, "", SW_SHOWNORMAL);
   } catch (...) {
     zl::DropFailure("TfrmRun::BtnQXPCRunClick");
   }

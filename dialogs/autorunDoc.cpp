@@ -47,6 +47,8 @@ constexpr LayoutRow kControls[] = {
 };
 #undef MEMBER
 
+constexpr int kItemHeight = 12;  // of LbSelectDoc, whatever its font's
+
 constexpr zl::FormLayout kLayout{.Menus = {}, .Controls = kControls, .Timers = {}};
 
 // The instruction above the list, broken into lines at the label's width.
@@ -115,6 +117,7 @@ TFrmAutorunDoc::TFrmAutorunDoc(zl::Component* owner) : zl::Form(owner) {
   } else {
     LayoutProblems.push_back(std::string("\"Label1\": no parent \"") + kLabel1.Parent + "\"");
   }
+  if (LbSelectDoc) LbSelectDoc->SetItemHeight(kItemHeight);
 }
 
 TFrmAutorunDoc::~TFrmAutorunDoc() {

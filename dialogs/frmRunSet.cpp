@@ -109,6 +109,9 @@ int ChooseAutoRunType(zl::Component* owner) {
       auto* dialog = new TFrmAutoRunSet(owner);
       dialog->DoCreate();
     }
+    // An answer of an earlier showing must not come back when this one is closed
+    // without a button.
+    FrmAutoRunSet->RunType = TFrmAutoRunSet::RunNothing;
     ShowDialogModal(*FrmAutoRunSet);
     return FrmAutoRunSet ? FrmAutoRunSet->RunType : TFrmAutoRunSet::RunNothing;
   } catch (...) {

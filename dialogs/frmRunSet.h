@@ -1,7 +1,7 @@
 #pragma once
 // The re-open choice: which set of documents to open at once (the recent documents, the
 // favourites, or nothing). Created hidden at start and kept for the whole run; each
-// showing is modal and leaves its answer in the dialog until a button sets another.
+// showing is modal, and only its confirm button answers anything but nothing.
 #include <windows.h>
 
 #include <string>
@@ -43,6 +43,6 @@ class TFrmAutoRunSet : public dialogs::MainFramedForm {
 extern TFrmAutoRunSet* FrmAutoRunSet;
 
 // Shows the re-open choice modally (creating it, owned by `owner`, when it does not
-// exist) and returns its answer. When the dialog cannot be created or shown the answer
-// is RunNothing.
+// exist) and returns its answer. Closed from its frame (the close box, Alt+F4), or when
+// it cannot be created or shown, the answer is RunNothing.
 int ChooseAutoRunType(zl::Component* owner);

@@ -95,12 +95,15 @@ std::string ListLineCaption(const std::string& Line) {
                                            : std::string_view(Line).substr(sep + kSepLen));
 }
 
-void LoadListFile(zl::ListBox* Box, std::unique_ptr<zl::StringList>& List, const std::string& FileName) {
+bool LoadListFile(zl::ListBox* Box, std::unique_ptr<zl::StringList>& List, const std::string& FileName) {
   try {
     NeedList(List);
-    if (!zl::FileExists(FileName)) return;
     zl::StringList file;
-    if (!file.LoadFromFile(FileName)) return;
+    switch (file.LoadFromFileIfAny(FileName)) {
+      case zl::FileRead::Missing: return true;
+      case zl::FileRead::Unreadable: return false;
+      case zl::FileRead::Read: break;
+    }
     // A blank line would get no box item, and every later entry would show the name of
     // the line after it; a file of more lines than we keep loses only its oldest lines.
     std::vector<std::string> lines;
@@ -110,11 +113,14 @@ void LoadListFile(zl::ListBox* Box, std::unique_ptr<zl::StringList>& List, const
       lines.push_back(std::move(line));
     }
     List->Lines() = std::move(lines);
-    if (!Box) return;
+    if (!Box) return true;
     Box->Items().Clear();
     for (const auto& line : List->Lines()) Box->Items().Add(ListLineCaption(line));
+    return true;
   } catch (...) {
     zl::DropFailure("LoadListFile");
+    // Whether the list holds the file is not known: the file is kept as it is.
+    return false;
   }
 }
 

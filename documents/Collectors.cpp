@@ -1,6 +1,7 @@
 #include "documents/Collectors.h"
 
 #include "documents/AppParams.h"
+#include "documents/Filing.h"
 #include "documents/ShellWindowSource.h"
 #include "platform/base/DropFailure.h"
 #include "platform/controls/ListBox.h"
@@ -150,7 +151,9 @@ bool CollectShellWindows() {
     if (w.Location.empty() || !w.HasDocument) continue;
     std::string location = zl::Trim(zl::Blank(w.Location));
     if (location.empty()) continue;
-    if (zl::Contains(location, "file:///")) {
+    // The filing's own rule: "file:///" counts only at the start, so a web address that
+    // carries one in its query is a web page.
+    if (IsFileLocation(location)) {
       ShellWinList->Add(MakeListLine(location, location, 3));
     } else {
       if (!w.HasTitle) continue;

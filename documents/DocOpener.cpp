@@ -27,12 +27,6 @@ std::string InFolder(std::string folder, const char* file) {
   return folder + file;
 }
 
-std::string WindowsDir() {
-  char buffer[MAX_PATH];
-  UINT n = GetWindowsDirectoryA(buffer, sizeof buffer);
-  return n == 0 || n >= sizeof buffer ? std::string() : std::string(buffer, n);
-}
-
 void MinimizeAllWindows() {
   // Shell.Application's MinimizeAll, late-bound as its automation interface offers it.
   HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -57,7 +51,7 @@ ShowDesktopAction g_showDesktop = MinimizeAllWindows;
 // The shell's own places, known by the title; true when Title was one of them.
 bool OpenSpecialPlace(const std::string& Title) {
   if (Title == kMyComputer) {
-    std::string explorer = InFolder(WindowsDir(), "explorer.exe");
+    std::string explorer = InFolder(GetWindowsDir(), "explorer.exe");
     if (!explorer.empty())
       zl::GetLauncher().ShellExecute(zl::App().Handle(), "open", explorer, kMyComputerFolder, "", SW_SHOW);
   } else if (Title == kDesktop) {

@@ -14,6 +14,8 @@ namespace {
 
 const char kShellFoldersKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
+SystemDirReader g_systemDirReader = GetSystemDirectoryA;
+
 void Open(const char* verb, const std::string& file, const std::string& params, int show) {
   zl::GetLauncher().ShellExecute(zl::MainWindowHandle(), verb, file, params, "", show);
 }
@@ -50,11 +52,20 @@ std::string GetHistoryFolder() { return ReadShellFolder("History"); }
 
 std::string GetSystemDir() {
   char buffer[255];
-  const UINT length = GetSystemDirectoryA(buffer, sizeof buffer);
+  const UINT length = g_systemDirReader(buffer, sizeof buffer);
   // 0 is a failure; a length of the buffer or more is the size it would have needed.
   if (length == 0 || length >= sizeof buffer) return std::string();
   return std::string(buffer, length);
 }
+
+std::string GetWindowsDir() {
+  char buffer[MAX_PATH];
+  const UINT length = GetSystemWindowsDirectoryA(buffer, sizeof buffer);
+  if (length == 0 || length >= sizeof buffer) return std::string();
+  return std::string(buffer, length);
+}
+
+void SetSystemDirReader(SystemDirReader Reader) { g_systemDirReader = Reader ? Reader : GetSystemDirectoryA; }
 
 void LoadBitmapResource(zl::Bitmap& Bitmap, const std::string& ResName, const std::string& ResType) {
   try {
@@ -121,10 +132,8 @@ void ShellOpenDefault(const std::string& Path) {
 void OpenInExplorer(const std::string& Params) {
   try {
     // By its full path: a bare "explorer.exe" is searched for in the current folder first.
-    char buffer[MAX_PATH];
-    const UINT length = GetWindowsDirectoryA(buffer, sizeof buffer);
-    if (length == 0 || length >= sizeof buffer) return;
-    std::string exe(buffer, length);
+    std::string exe = GetWindowsDir();
+    if (exe.empty()) return;
     if (zl::FindLastChar(exe, '\\') != exe.size() - 1) exe += '\\';
     Open("open", exe + "explorer.exe", Params, SW_SHOW);
   } catch (...) {
@@ -142,7 +151,7 @@ void OpenSpecialFolder(int Csidl, HWND OwnerWnd) {
     info.lpVerb = "open";
     info.nShow = SW_SHOWNORMAL;
     // An unknown number has no location; the shell would be handed an empty list.
-    if (FAILED(SHGetSpecialFolderLocation(OwnerWnd, Csidl, &pidl)) || !pidl) {
+    if (FAILED(zl::GetLauncher().SpecialFolderLocation(OwnerWnd, Csidl, pidl)) || !pidl) {
       FreeShellPidl(pidl);
       return;
     }

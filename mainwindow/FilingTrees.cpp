@@ -180,7 +180,8 @@ void AddRecentEntry(const std::string& path, const std::string& name) {
   const std::string p = RecentListText(zl::Blank(path));
   const std::string n = RecentListText(zl::Blank(name));
   if (activeBatch && activeBatch->Take(p, n)) return;
-  if (IsInRecentList(p)) return;
+  // As IsInRecentList: without the list there is nothing to record in.
+  if (!RecentList || IsInRecentList(p)) return;
   RecentList->Insert(0, p + "*|*" + n);
-  RecentBox->Items().Insert(0, n);
+  if (RecentBox) RecentBox->Items().Insert(0, n);
 }

@@ -19,6 +19,7 @@
 #include "dialogs/DialogLayout.h"
 #include "platform/controls/Form.h"
 
+struct StoredDoc;
 struct TMyDoc;
 class TDropFilesInfo;
 class TDropFilesTarget;
@@ -296,6 +297,9 @@ class TFrmMain : public dialogs::MainFramedForm {
   TDropFilesTarget* DropTarget = nullptr;
   zl::IniFile* IniFile = nullptr;         // "defualt.ini", kept for the whole run
   std::string NotePath;
+  // Stored files that were there at their load but could not be read: never written
+  // in this run, since what they hold never reached memory.
+  std::vector<std::string> UnreadFiles;
   int SavedWidth = 0;
   int SavedHeight = 0;
   int LoadCount = 0;
@@ -532,6 +536,13 @@ class TFrmMain : public dialogs::MainFramedForm {
   void LoadFavList();
   void LoadRunList();
   void LoadRecentList();
+  // Files stored documents into the history and the trees, oldest first, with their
+  // recent entries in one batch: the start-up load and the rebuild after a deletion.
+  void FileStoredDocs(const std::vector<StoredDoc>& Stored);
+  // Writes the settings file at once with the history as it stands; false when it was
+  // not written (not loaded, unreadable at start, or the write failed).
+  bool SaveHistoryNow();
+  bool MayOverwrite(const std::string& Path) const;  // not one of UnreadFiles
 
   // History and filing.
   void AddDoc(const std::string& Url, const std::string& Title, bool IsApp, const std::string& Date);

@@ -202,8 +202,9 @@ constexpr LayoutRow kOwnRows[] = {
 
     // Page 1: favourites.
     {.Kind = K::TabSheet, MEMBER(TabSheet5), .Parent = "TVControl", .Caption = "收藏   "},
+    // Covered by the favourites' group box, never filled; set up as the document trees are.
     {.Kind = K::TreeView, MEMBER(TreeView1), .Parent = "TabSheet5", .X = 8, .Y = 8, .Width = 121, .Height = 97,
-     .Font = F13, .Color = PageColor, .PopupMenu = "PmDocTree", .Indent = 19},
+     .Hint = TreeHint, .Font = F13, .Color = PageColor, .PopupMenu = "PmDocTree", .Flags = TreeFlags, .Indent = 19},
     {.Kind = K::Panel, MEMBER(PnlNewFav), .Parent = "TabSheet5", .Dock = Align::Top, .Width = 878, .Height = 72, .Visible = false,
      .Color = PageColor},
     {.Kind = K::GroupBox, MEMBER(GbQXFavEdit), .Parent = "PnlNewFav", .Dock = Align::Client, .Width = 878, .Height = 72,
@@ -303,7 +304,7 @@ constexpr LayoutRow kOwnRows[] = {
     {.Kind = K::Button, MEMBER(BtnQXPCStart), .Parent = "TabSheet6", .X = 417, .Y = 119, .Width = 79, .Height = 24,
      .Font = F13, .Picture = "BtnQXPCStart"},
     {.Kind = K::SpeedButton, MEMBER(BtnFilter), .Parent = "TabSheet6", .X = 6, .Y = 152, .Width = 75, .Height = 25, .Visible = false,
-     .Font = F13, .Flags = zl::lfFlat},
+     .Font = F13, .Picture = "BtnFilter", .Flags = zl::lfFlat},
     {.Kind = K::Button, MEMBER(BtnDocDisplay), .Parent = "TabSheet6", .X = 88, .Y = 152, .Width = 105, .Height = 25,
      .Caption = "显示名称映射", .Visible = false, .Font = F13},
     {.Kind = K::RadioGroup, MEMBER(RgAutorOpenType), .Parent = "TabSheet6", .X = 400, .Y = 7, .Width = 185, .Height = 84,

@@ -54,13 +54,13 @@ const UINT kTaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
 
 // The list files and the settings, as the window's closing writes them. Each file
 // stands on its own: one that can't be written leaves the others to be saved, and a
-// list that was never loaded (its path is still empty) is left alone, so it can't
-// overwrite what is stored.
+// list that was never loaded (its path is still empty), or whose file was there but
+// could not be read, is left alone, so it can't overwrite what is stored.
 void SaveEverything(TFrmMain& f) {
   if (!FavList) return;  // the settings were never loaded: keep every file as it is
-  auto save = [](zl::StringList* list, const std::string& path) {
+  auto save = [&f](zl::StringList* list, const std::string& path) {
     try {
-      if (list && !path.empty()) list->SaveToFile(path);
+      if (list && !path.empty() && f.MayOverwrite(path)) list->SaveToFile(path);
     } catch (...) {
       zl::DropFailure("SaveEverything/list");
     }

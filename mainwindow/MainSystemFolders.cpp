@@ -17,7 +17,12 @@ namespace {
 // Folders open with no owner window.
 void OpenFolder(int csidl) { OpenSpecialFolder(csidl, nullptr); }
 
-void SystemDirectory() { OpenLocation(GetSystemDir(), false); }
+// A folder that can't be read opens nothing: handed over empty, it would be taken for
+// a web address.
+void SystemDirectory() {
+  const std::string dir = GetSystemDir();
+  if (!dir.empty()) OpenLocation(dir, false);
+}
 
 // A program of the system folder, by its full path: a bare name is looked for in the
 // program's own folder before the system folder (ShellExecute documentation, lpFile), so a

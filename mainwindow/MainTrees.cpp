@@ -9,8 +9,10 @@
 #include "foundations/NodeData.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
+#include "mainwindow/FilingTrees.h"
 #include "mainwindow/MainForm.h"
 #include "platform/base/DropFailure.h"
+#include "mainwindow/SettingsFile.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Graphics.h"
 #include "platform/base/IniFile.h"
@@ -29,8 +31,6 @@
 
 namespace {
 
-constexpr const char* kDocsSection = "docs";
-// Asked before the whole history goes: nothing brings it back.
 // The index in Docs of the node's document, or -1. A node whose payload is missing or
 // names no entry of the history (a stale or foreign node) has no document.
 int NodeDocIndex(const zl::TreeNode* node) {
@@ -175,20 +175,11 @@ void TFrmMain::SelectNodeOnRightClick(zl::Component* Sender, zl::MouseButton But
 
 namespace {
 
-// Erases the stored history from the settings, on disk at once. The file is written only
-// when the history had been read from it: a file that could not be read at start never
-// got its [docs] into memory, and writing the memory back would lose what it holds.
-void EraseStoredHistory(zl::IniFile* ini) {
-  if (!ini) return;
-  const bool stored = ini->SectionExists(kDocsSection);
-  ini->EraseSection(kDocsSection);
-  if (stored) ini->UpdateFile();
-}
-
-// Empties the history, the four trees and the stored history (and the recent list when
-// asked), with the poll timer off meanwhile so that no tick files anything in between;
-// the timer goes on again afterwards whatever the refresh option says, also after a
-// failure: its tick polls only while the option is ticked.
+// Empties the history, the four trees (and the recent list when asked) and writes the
+// settings file with its empty [docs] at once, with the poll timer off meanwhile so that
+// no tick files anything in between; the timer goes on again afterwards whatever the
+// refresh option says, also after a failure: its tick polls only while the option is
+// ticked.
 void ForgetHistory(TFrmMain& f, bool clearRecent) {
   f.TimerCheckDocs->SetEnabled(false);
   try {
@@ -199,7 +190,8 @@ void ForgetHistory(TFrmMain& f, bool clearRecent) {
       if (RecentList) RecentList->Clear();
     }
     Docs.clear();
-    EraseStoredHistory(f.IniFile);
+    DropFilingIndexes();
+    f.SaveHistoryNow();
   } catch (...) {
     zl::DropFailure("ForgetHistory");
   }
@@ -210,26 +202,25 @@ void ForgetHistory(TFrmMain& f, bool clearRecent) {
 
 void TFrmMain::DeleteAllDocs() { ForgetHistory(*this, true); }
 
+// The rest of the history is filed again, as the start-up load files the stored one, and
+// then written to the settings file at once: until then the file still holds the whole
+// history as it was, so a crash in between loses nothing.
 void TFrmMain::DeleteSelectDocs(int Index) {
   try {
     if (Index < 0 || Index >= static_cast<int>(Docs.size())) return;
-    std::vector<TMyDoc> kept;
+    std::vector<StoredDoc> kept;
     kept.reserve(Docs.size() - 1);
     for (size_t i = 0; i < Docs.size(); ++i)
-      if (static_cast<int>(i) != Index) kept.push_back(Docs[i]);
+      if (static_cast<int>(i) != Index) kept.push_back({Docs[i].Path, Docs[i].Name, Docs[i].Date, Docs[i].DocType});
 
     TimerCheckDocs->SetEnabled(false);
     for (zl::TreeView* tree : {TVDocs, TVApp, TVPath, TVDoc}) tree->Items().Clear();
     HintNode = nullptr;  // its node is gone (see the Delete key)
     Docs.clear();
-    EraseStoredHistory(IniFile);
-
-    for (const TMyDoc& d : kept) {
-      // A file or folder goes back in the form the shell reports it in, so that it keeps
-      // its kind, path and group.
-      const std::string location = d.DocType == 3 ? "file:///" + d.Path : d.Path;
-      AddDoc(location, d.Name, d.DocType == 2, d.Date);
-    }
+    DropFilingIndexes();
+    FileStoredDocs(kept);
+    // A write that fails leaves the rebuilt history to the next save.
+    SaveHistoryNow();
     TimerCheckDocs->SetEnabled(true);
   } catch (...) {
     // The timer stays off until the refresh option is clicked.

@@ -29,7 +29,7 @@ void CountDesktop() { ++g_desktops; }
 
 std::string WindowsDirectory() {
   char b[MAX_PATH];
-  UINT n = GetWindowsDirectoryA(b, sizeof b);
+  UINT n = GetSystemWindowsDirectoryA(b, sizeof b);
   std::string d(b, n);
   if (d.back() != '\\') d += '\\';
   return d;

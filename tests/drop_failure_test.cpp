@@ -27,6 +27,7 @@ class ThrowingLauncher final : public zl::Launcher {
   }
   bool ShellExecuteEx(SHELLEXECUTEINFOA&) override { throw std::runtime_error("the shell refused"); }
   void WinExec(const std::string&, int) override { throw std::runtime_error("the shell refused"); }
+  HRESULT SpecialFolderLocation(HWND, int, LPITEMIDLIST&) override { throw std::runtime_error("the shell refused"); }
 
  private:
   zl::Launcher* previous_;

@@ -112,7 +112,7 @@ TEST_F(Lists, TheSelectedTreeDocumentGoesToTheTopOfTheFavouritesOrTheStartList) 
   zl::TreeNode* doc = tree->Items().AddChild(group, "我的报告");
   doc->Data = NewNodeData(1);
   form->TVAllDocs->SetActivePageIndex(0);
-  if (form->CurrentDocTree() != tree) GTEST_SKIP() << "the document trees are not part of this build yet";
+  ASSERT_EQ(form->CurrentDocTree(), tree) << "page 0 of TVAllDocs holds TVDocs";
 
   tree->Select(doc);
   form->MyMyLoveClick(form->MyMyLove);

@@ -122,7 +122,7 @@ TEST_F(Reopen, EachAnswerOfTheChoiceOpensItsSet) {
   }
 }
 
-TEST_F(Reopen, ClosingFromTheTitleBarRepeatsTheLastAnswer) {
+TEST_F(Reopen, ClosingFromTheTitleBarOpensNothing) {
   SetRecent({"C:\\docs\\r1.txt*|*r1"});
   SetFavourites({"C:\\docs\\f1.txt*|*f1"});
   auto closeWindow = [](zl::Form& f) { SendMessageA(f.Handle(), WM_CLOSE, 0, 0); };
@@ -140,7 +140,7 @@ TEST_F(Reopen, ClosingFromTheTitleBarRepeatsTheLastAnswer) {
          d.BtnConfirm->Click();
        },
        {"C:\\docs\\f1.txt"}},
-      {"then closed from the title bar", closeWindow, {"C:\\docs\\f1.txt"}},
+      {"then closed from the title bar: not the last answer again", closeWindow, {}},
       {"then the close button", [](zl::Form& f) { dynamic_cast<TFrmAutoRunSet&>(f).BtnClose->Click(); }, {}},
       {"then the title bar again", closeWindow, {}},
   };

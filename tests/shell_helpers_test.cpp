@@ -171,8 +171,9 @@ TEST_F(Launchers, ShellOpenUsesOpenAndDefaultUsesTheFilesVerb) {
 
 TEST_F(Launchers, OpenInExplorerStartsTheWindowsFoldersExplorer) {
   OpenInExplorer("/e,C:\\");
+  // The system's Windows folder: on a terminal server the plain one is the user's own.
   char windows[MAX_PATH];
-  const UINT n = GetWindowsDirectoryA(windows, MAX_PATH);
+  const UINT n = GetSystemWindowsDirectoryA(windows, MAX_PATH);
   ASSERT_GT(n, 0u);
   std::string expected(windows, n);
   if (expected.back() != '\\') expected += '\\';
@@ -220,6 +221,18 @@ TEST(SystemDir, IsAnExistingFolder) {
   ASSERT_FALSE(dir.empty());
   EXPECT_TRUE(zl::DirectoryExists(dir)) << dir;
   EXPECT_TRUE(zl::SameText(dir.substr(dir.size() - 8), "system32")) << dir;
+}
+
+UINT WINAPI FailingSystemDir(LPSTR, UINT) { return 0; }
+UINT WINAPI TooLongSystemDir(LPSTR, UINT size) { return size + 40; }  // the size it would need
+
+TEST(SystemDir, IsEmptyWhenItCannotBeRead) {
+  for (SystemDirReader reader : {FailingSystemDir, TooLongSystemDir}) {
+    SetSystemDirReader(reader);
+    EXPECT_EQ(GetSystemDir(), "");
+  }
+  SetSystemDirReader(nullptr);
+  EXPECT_FALSE(GetSystemDir().empty());
 }
 
 // Test values written beside the real ones of the user's Shell Folders key.

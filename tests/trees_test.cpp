@@ -461,18 +461,33 @@ TEST_F(Trees, DeletingOneDocumentRebuildsEveryTreeFromTheRest) {
             "丢失的程序 / " + files + "{" + report + " | " + folder + "} / www.例子.com{新闻一 | 新闻二}");
   for (zl::TreeView* t : {form->TVDocs, form->TVApp, form->TVPath, form->TVDoc}) ExpectNodesNameTheirDocuments(t);
 
-  // The stored history is gone from the file at once; the rest of the file stays.
-  zl::IniFile disk = DiskSettings();
-  EXPECT_FALSE(disk.SectionExists("docs"));
-  EXPECT_FALSE(disk.ReadBool("default", "CbRefresh", true));
+  // The file holds the rest of the history at once, numbered and keyed as the shutdown
+  // save writes it; the rest of the file stays.
+  auto expectStored = [&](const std::vector<Stored>& docs) {
+    zl::IniFile disk = DiskSettings();
+    EXPECT_FALSE(disk.ReadBool("default", "CbRefresh", true));
+    EXPECT_EQ(disk.ReadSection("docs").size(), docs.size() * 5);
+    for (size_t i = 0; i < docs.size(); ++i) {
+      const std::string n = std::to_string(i);
+      SCOPED_TRACE(n);
+      EXPECT_EQ(disk.ReadString("docs", "path" + n, ""), docs[i].path);
+      EXPECT_EQ(disk.ReadString("docs", "name" + n, ""), docs[i].name);
+      EXPECT_EQ(disk.ReadString("docs", "date" + n, ""), docs[i].date);
+      EXPECT_EQ(disk.ReadInteger("docs", "doctype" + n, 0), docs[i].type);
+      EXPECT_EQ(disk.ReadString("docs", "selected" + n, ""), "0");
+    }
+  };
+  expectStored(rest);
   EXPECT_TRUE(form->TimerCheckDocs->Enabled());
 
-  // A second removal in the same run leaves the file alone, and the last one empties all.
-  const std::string file = ReadFileBytes(dir.File(SettingsFileName));
-  for (int i = 4; i >= 0; --i) form->DeleteSelectDocs(i);
+  // Every later removal writes again, down to the last, which leaves [docs] empty.
+  for (int i = 4; i >= 0; --i) {
+    form->DeleteSelectDocs(i);
+    rest.pop_back();
+    expectStored(rest);
+  }
   EXPECT_TRUE(Docs.empty());
   EXPECT_EQ(DumpAll(), " /  /  / ");
-  EXPECT_EQ(ReadFileBytes(dir.File(SettingsFileName)), file);
 }
 
 TEST_F(Trees, IndexesOutsideTheHistoryChangeNothing) {

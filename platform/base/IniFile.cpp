@@ -199,7 +199,9 @@ std::string IniFile::Data::Serialize() const {
 
 IniFile::IniFile(std::string path) : path_(std::move(path)), data_(std::make_unique<Data>()) {
   std::string text;
-  if (ReadWholeFile(path_, text)) data_->Parse(ToCodePage936(text));
+  const FileRead read = ReadFileIfAny(path_, text);
+  unreadable_ = read == FileRead::Unreadable;
+  if (read == FileRead::Read) data_->Parse(ToCodePage936(text));
 }
 
 IniFile::~IniFile() = default;

@@ -21,6 +21,9 @@ class IniFile {
   IniFile& operator=(const IniFile&) = delete;
 
   const std::string& FileName() const { return path_; }
+  // Whether a file was there that could not be read: the object then starts empty, and
+  // writing it back would put that emptiness over what the file holds.
+  bool Unreadable() const { return unreadable_; }
 
   std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
   // Decimal, or hexadecimal after "0x"/"0X"; anything else reads as `def`.
@@ -46,6 +49,7 @@ class IniFile {
 
  private:
   std::string path_;
+  bool unreadable_ = false;
   std::unique_ptr<Data> data_;
 };
 

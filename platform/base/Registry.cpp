@@ -81,6 +81,12 @@ bool Registry::ValueExists(const std::string& name) const {
   return key_ && RegQueryValueExA(key_, name.c_str(), nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
 }
 
+DWORD Registry::ValueType(const std::string& name) const {
+  DWORD type = REG_NONE;
+  if (!key_ || RegQueryValueExA(key_, name.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS) return REG_NONE;
+  return type;
+}
+
 std::string Registry::ReadString(const std::string& name) const {
   if (!key_) return std::string();
   DWORD type = 0, size = 0;
@@ -106,10 +112,22 @@ std::string Registry::ReadString(const std::string& name) const {
   return data;
 }
 
-bool Registry::WriteString(const std::string& name, const std::string& value) {
-  if (!key_) return false;
-  return RegSetValueExA(key_, name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+namespace {
+
+bool WriteText(HKEY key, const std::string& name, const std::string& value, DWORD type) {
+  if (!key) return false;
+  return RegSetValueExA(key, name.c_str(), 0, type, reinterpret_cast<const BYTE*>(value.c_str()),
                         static_cast<DWORD>(value.size() + 1)) == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+bool Registry::WriteString(const std::string& name, const std::string& value) {
+  return WriteText(key_, name, value, REG_SZ);
+}
+
+bool Registry::WriteExpandString(const std::string& name, const std::string& value) {
+  return WriteText(key_, name, value, REG_EXPAND_SZ);
 }
 
 bool Registry::DeleteValue(const std::string& name) {

@@ -32,10 +32,13 @@ class Registry {
 
   std::vector<std::string> GetValueNames() const;  // empty when no key is open
   bool ValueExists(const std::string& name) const;
+  // The value's type (REG_SZ, REG_EXPAND_SZ...); REG_NONE when it is missing.
+  DWORD ValueType(const std::string& name) const;
   // A missing key or value reads as "". A value that is neither REG_SZ nor REG_EXPAND_SZ
   // throws RegistryError. REG_EXPAND_SZ comes back as stored (not expanded).
   std::string ReadString(const std::string& name) const;
-  bool WriteString(const std::string& name, const std::string& value);  // REG_SZ
+  bool WriteString(const std::string& name, const std::string& value);        // REG_SZ
+  bool WriteExpandString(const std::string& name, const std::string& value);  // REG_EXPAND_SZ
   bool DeleteValue(const std::string& name);
 
  private:

@@ -59,6 +59,13 @@ bool StringList::LoadFromFile(const std::string& path) {
   return true;
 }
 
+FileRead StringList::LoadFromFileIfAny(const std::string& path) {
+  std::string data;
+  const FileRead r = ReadFileIfAny(path, data);
+  if (r == FileRead::Read) SetText(data);
+  return r;
+}
+
 bool StringList::SaveToFile(const std::string& path) const { return SaveFileSafely(path, Text()); }
 
 namespace {
@@ -95,37 +102,31 @@ bool WriteAll(HANDLE h, std::string_view data) {
   return true;
 }
 
-// The folder part of a path, "." when it has none.
-std::string FolderOf(const std::string& path) {
-  const size_t back = FindLastChar(path, '\\');
-  const size_t slash = FindLastChar(path, '/');
-  size_t cut = back == npos ? slash : (slash == npos ? back : (back > slash ? back : slash));
-  if (cut == npos) {
-    // "C:name" lies in the current folder of drive C:.
-    if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
-    return ".";
-  }
-  return path.substr(0, cut + 1);
-}
-
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::string& out) {
+bool ReadWholeFile(const std::string& path, std::string& out) { return ReadFileIfAny(path, out) == FileRead::Read; }
+
+FileRead ReadFileIfAny(const std::string& path, std::string& out) {
   FileHandle f(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!f.Valid()) return false;
+  if (!f.Valid()) {
+    // Only "not there" is an empty start; a sharing violation or a denied access means
+    // a file that holds something we could not see.
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileRead::Missing : FileRead::Unreadable;
+  }
   std::string data;
   LARGE_INTEGER size{};
   if (GetFileSizeEx(f.Get(), &size) && size.QuadPart > 0) data.reserve(static_cast<size_t>(size.QuadPart));
   std::string chunk(kChunk, '\0');
   for (;;) {
     DWORD got = 0;
-    if (!ReadFile(f.Get(), chunk.data(), kChunk, &got, nullptr)) return false;
+    if (!ReadFile(f.Get(), chunk.data(), kChunk, &got, nullptr)) return FileRead::Unreadable;
     if (got == 0) break;
     data.append(chunk.data(), got);
   }
   out = std::move(data);
-  return true;
+  return FileRead::Read;
 }
 
 bool SaveFileSafely(const std::string& path, std::string_view data) {
@@ -135,17 +136,23 @@ bool SaveFileSafely(const std::string& path, std::string_view data) {
   const DWORD attributes = GetFileAttributesA(path.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)))
     return false;
-  char temp[MAX_PATH];
-  // Creates an empty file with a unique name in the target's folder, so the final move
-  // stays on one volume.
-  if (GetTempFileNameA(FolderOf(path).c_str(), "zl", 0, temp) == 0) return false;
+  // Beside the target, so that the final move stays on one volume and is a rename. A
+  // fixed name: a save that was killed leaves at most this one file, which the next
+  // save overwrites (CREATE_ALWAYS) instead of adding another.
+  const std::string temp = path + TempSuffix;
+  const DWORD left = GetFileAttributesA(temp.c_str());
+  if (left != INVALID_FILE_ATTRIBUTES && (left & FILE_ATTRIBUTE_READONLY) && !(left & FILE_ATTRIBUTE_DIRECTORY))
+    SetFileAttributesA(temp.c_str(), left & ~static_cast<DWORD>(FILE_ATTRIBUTE_READONLY));
+  bool created = false;
   bool ok;
   {
-    FileHandle f(CreateFileA(temp, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    ok = f.Valid() && WriteAll(f.Get(), data) && FlushFileBuffers(f.Get()) && f.Close();
+    FileHandle f(CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    created = f.Valid();
+    ok = created && WriteAll(f.Get(), data) && FlushFileBuffers(f.Get()) && f.Close();
   }
-  ok = ok && MoveFileExA(temp, path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (!ok) DeleteFileA(temp);
+  ok = ok && MoveFileExA(temp.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  // A temporary file that someone else holds open is theirs, not ours to remove.
+  if (!ok && created) DeleteFileA(temp.c_str());
   return ok;
 }
 

@@ -8,6 +8,12 @@
 
 namespace zl {
 
+// What reading a stored file came to. Missing: there is no file at the path (nor,
+// perhaps, its folder).
+// Unreadable: something is there that could not be read (held open without sharing,
+// access denied, a folder, a read error); what it holds must not be written over.
+enum class FileRead { Read, Missing, Unreadable };
+
 class StringList {
  public:
   int Count() const { return static_cast<int>(lines_.size()); }
@@ -25,6 +31,8 @@ class StringList {
   void SetText(std::string_view text);
 
   bool LoadFromFile(const std::string& path);      // false, list unchanged, when unreadable
+  // As LoadFromFile, telling a file that is not there from one that could not be read.
+  FileRead LoadFromFileIfAny(const std::string& path);
   bool SaveToFile(const std::string& path) const;  // through SaveFileSafely
 
   std::vector<std::string>& Lines() { return lines_; }
@@ -35,9 +43,14 @@ class StringList {
 };
 
 bool ReadWholeFile(const std::string& path, std::string& out);  // out unchanged on failure
-// Writes a temporary file beside `path`, flushes it, then replaces `path` with it
-// (MoveFileExA with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH). A failure at
-// any step leaves the old file intact, removes the temporary file and returns false.
+FileRead ReadFileIfAny(const std::string& path, std::string& out);  // out unchanged unless Read
+// Writes `path` + TempSuffix beside it, flushes it, then replaces `path` with it
+// (MoveFileExA with MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH), so that a save
+// cut short at any point leaves the old file or the whole new one. The temporary file
+// has one fixed name per file: one left behind by a killed save is overwritten by the
+// next, never joined by another. A failure at any step leaves the old file intact,
+// removes the temporary file and returns false.
+inline constexpr char TempSuffix[] = ".tmp";
 bool SaveFileSafely(const std::string& path, std::string_view data);
 bool FileExists(const std::string& path);       // an existing file, not a folder
 bool DirectoryExists(const std::string& path);

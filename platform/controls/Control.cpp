@@ -14,6 +14,8 @@ namespace zl {
 namespace {
 
 const char kProp[] = "ZlControl";
+// Texts longer than this are not handed to CreateWindowEx (see CreateWnd).
+constexpr size_t kLongCreateText = 16 * 1024;
 std::function<void(const std::exception*)> g_exceptionHandler;
 
 PopupShortCutFn g_popupShortCut = nullptr;
@@ -137,6 +139,8 @@ const char* PlainWindowClass() {
     wc.lpfnWndProc = ControlWindowProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    // Forms show the program's icon in their caption, as the owner window does.
+    wc.hIcon = LoadIconA(wc.hInstance, "MAINICON");
     wc.lpszClassName = "ZlWindow";
     RegisterClassExA(&wc);
     return "ZlWindow";
@@ -309,7 +313,12 @@ void Control::CreateWnd() {
   if (visible_) p.Style |= WS_VISIBLE;
   if (!enabled_) p.Style |= WS_DISABLED;
   bool own = p.ClassName.empty();
-  HWND h = CreateWindowExA(p.ExStyle, own ? PlainWindowClass() : p.ClassName.c_str(), caption_.c_str(),
+  // Wine carries the window name of CreateWindowEx in a string with a 16-bit length, so
+  // a text of 32 K characters or more (a long note) arrives cut or empty. WM_SETTEXT has
+  // no such limit: a long text goes in that way, once the window has its font (an edit
+  // lays its lines out again for a new font, which costs more than the text itself).
+  const bool longText = caption_.size() > kLongCreateText;
+  HWND h = CreateWindowExA(p.ExStyle, own ? PlainWindowClass() : p.ClassName.c_str(), longText ? "" : caption_.c_str(),
                            p.Style, left_, top_, width_, height_, p.ParentWnd, p.Id,
                            GetModuleHandleA(nullptr), own ? this : nullptr);
   if (!h) return;
@@ -327,6 +336,7 @@ void Control::CreateWnd() {
     SetWindowPos(h, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
   ApplyFont();
+  if (longText) SetWindowTextA(h, caption_.c_str());
   AfterCreateHandle();
   if (g_hintChanged) g_hintChanged(this);
   for (Control* c : controls_)

@@ -109,7 +109,28 @@ void ListBox::CreateParamsFor(CreateParams& p) {
   }
 }
 
+void ListBox::SetItemHeight(int h) {
+  itemHeight_ = h > 0 ? h : 0;
+  if (hwnd_ && itemHeight_ > 0) {
+    Send(LB_SETITEMHEIGHT, 0, itemHeight_);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+  }
+}
+
+int ListBox::ItemHeight() const {
+  if (!hwnd_) return itemHeight_;
+  const LRESULT h = Send(LB_GETITEMHEIGHT, 0);
+  return h == LB_ERR ? itemHeight_ : static_cast<int>(h);
+}
+
+void ListBox::WndProc(Message& m) {
+  Control::WndProc(m);
+  // A new font sets the items' height from the font.
+  if (m.Msg == WM_SETFONT && itemHeight_ > 0) Send(LB_SETITEMHEIGHT, 0, itemHeight_);
+}
+
 void ListBox::AfterCreateHandle() {
+  if (itemHeight_ > 0) Send(LB_SETITEMHEIGHT, 0, itemHeight_);
   size_t bytes = 0;
   for (auto& it : items_.items_) bytes += it.text.size() + 1;
   Send(LB_INITSTORAGE, items_.items_.size(), static_cast<LPARAM>(bytes));

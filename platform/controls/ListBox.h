@@ -72,6 +72,11 @@ class ListBox : public Control {
   int ItemAtPos(POINT p, bool existing = true);
   RECT ItemRect(int i);
 
+  // The height of every item in pixels; 0 (the default) takes the font's. Kept when the
+  // font changes.
+  void SetItemHeight(int h);
+  int ItemHeight() const;
+
   // Border: none, the sunken 3-D edge (default) or a plain one-line border (Flat).
   void SetBorder(bool v) { border_ = v; }
   void SetFlat(bool v) { flat_ = v; }
@@ -81,6 +86,7 @@ class ListBox : public Control {
   void AfterCreateHandle() override;
   void BeforeDestroyHandle() override;
   bool HandleNotify(Message& m) override;
+  void WndProc(Message& m) override;
 
  private:
   friend class ListBoxItems;
@@ -96,6 +102,7 @@ class ListBox : public Control {
   int itemIndex_ = -1;  // only while there is no window
   int topIndex_ = 0;    // only while there is no window
   bool border_ = true, flat_ = false;
+  int itemHeight_ = 0;
 };
 
 }  // namespace zl

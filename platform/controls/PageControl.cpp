@@ -45,6 +45,13 @@ TabSheet* PageControl::Pages(int i) const {
 void PageControl::SetActivePageIndex(int i) {
   if (i < 0 || i >= PageCount()) return;
   active_ = i;
+  cleared_ = false;
+  ShowActive();
+}
+
+void PageControl::ClearActivePage() {
+  active_ = -1;
+  cleared_ = true;
   ShowActive();
 }
 
@@ -94,7 +101,7 @@ void PageControl::AlignChildren(RECT& r) {
   // Pages come and go through SetParent, which realigns us: keep the active one valid.
   int n = PageCount();
   if (active_ >= n) active_ = n - 1;
-  if (active_ < 0 && n > 0) active_ = 0;
+  if (active_ < 0 && n > 0 && !cleared_) active_ = 0;
   for (int k = 0; k < n; ++k) Pages(k)->SetVisible(k == active_);
   r = DisplayRect();
   if (r.right < r.left) r.right = r.left;

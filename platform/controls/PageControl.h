@@ -37,6 +37,8 @@ class PageControl : public Control {
   TabSheet* Pages(int i) const;  // nullptr outside 0..PageCount-1
   int ActivePageIndex() const { return active_; }
   void SetActivePageIndex(int i);  // out of range: ignored
+  // No page is active (ActivePageIndex -1) and none shows, until one is chosen.
+  void ClearActivePage();
   TabSheet* ActivePage() const { return Pages(active_); }
   bool OwnerDraw = false;
 
@@ -61,6 +63,7 @@ class PageControl : public Control {
   void ShowActive();
   std::vector<int> TabWidths() const;
   int active_ = -1;
+  bool cleared_ = false;  // no page on purpose: pages coming and going don't choose one
 };
 
 }  // namespace zl

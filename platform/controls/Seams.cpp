@@ -1,5 +1,7 @@
 #include "platform/controls/Seams.h"
 
+#include <shlobj.h>
+
 #include <utility>
 
 namespace zl {
@@ -15,6 +17,9 @@ class ShellLauncher final : public Launcher {
   }
   bool ShellExecuteEx(SHELLEXECUTEINFOA& info) override { return ::ShellExecuteExA(&info) != FALSE; }
   void WinExec(const std::string& cmdLine, int show) override { ::WinExec(cmdLine.c_str(), show); }
+  HRESULT SpecialFolderLocation(HWND owner, int csidl, LPITEMIDLIST& pidl) override {
+    return ::SHGetSpecialFolderLocation(owner, csidl, &pidl);
+  }
 };
 
 class MessageBoxDialogs final : public Dialogs {

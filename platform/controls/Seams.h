@@ -4,6 +4,7 @@
 #pragma once
 #include <windows.h>
 #include <shellapi.h>
+#include <shtypes.h>
 #include <string>
 
 // <windows.h> maps ShellExecute, ShellExecuteEx and MessageBox to their A forms as macros;
@@ -19,7 +20,7 @@ struct ShellCall {
   std::string file, params, dir;
   int show = 0;
   unsigned mask = 0;   // ShellExecuteExA only
-  int csidl = -1;      // ShellExecuteExA with an item-ID list: the special folder it names, if known
+  int csidl = -1;      // ShellExecuteExA with an item-ID list: the special folder it was asked for
 };
 
 class Launcher {
@@ -30,6 +31,8 @@ class Launcher {
                             const std::string& params, const std::string& dir, int show) = 0;
   virtual bool ShellExecuteEx(SHELLEXECUTEINFOA& info) = 0;
   virtual void WinExec(const std::string& cmdLine, int show) = 0;
+  // The item-ID list of a special folder (SHGetSpecialFolderLocation), freed by the caller.
+  virtual HRESULT SpecialFolderLocation(HWND owner, int csidl, LPITEMIDLIST& pidl) = 0;
 };
 Launcher& GetLauncher();
 void SetLauncher(Launcher* l);  // nullptr restores the real one
