@@ -210,6 +210,8 @@ TEST_F(RunKeyEditor, ReplacingAValueKeepsItsType) {
   RegSetValueExA(k, (kPrefix + "number").c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
   RegCloseKey(k);
   PutValue(kPrefix + "plain", "C:\\p.exe");
+  // The number value is listed with empty data until it is replaced by text.
+  zl::test::ExpectDrops notText{"TfrmRun::RefreshRunKeyList/value"};
   Create();
   struct Case {
     std::string name, data;
