@@ -151,7 +151,7 @@ inline void WriteStoredHistory(const Folder& dir, int count) {
 // The main window as the program creates it (its creation loads everything stored), with
 // the timers stopped so that nothing runs behind a benchmark's back.
 inline TFrmMain* StartMainWindow() {
-  Docs.clear();
+  ResetDocumentLists();
   auto* f = new TFrmMain(nullptr);
   f->DoCreate();
   f->TimerFirstRun->SetEnabled(false);
@@ -163,10 +163,7 @@ inline TFrmMain* StartMainWindow() {
 inline void CloseMainWindow(TFrmMain* f) {
   delete f;
   RecentBox = nullptr;
-  FavPath.clear();
-  RunPath.clear();
-  RecPath.clear();
-  Docs.clear();
+  ResetDocumentLists();
   DisplayList.clear();
 }
 

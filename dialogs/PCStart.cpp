@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogLayout.h"
 #include "foundations/Texts.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListView.h"
@@ -193,6 +194,7 @@ void TfrmRun::FormCreate(zl::Component* Sender) {
     dialogs::LoadFace(BtnQXClearPCStart, "BtnQXClearPCStart");
     dialogs::LoadFace(BtnClose, "BtnClose");
   } catch (...) {
+    zl::DropFailure("TfrmRun::FormCreate");
   }
 }
 
@@ -207,6 +209,7 @@ void TfrmRun::ChangeRunKey(const std::function<void(zl::Registry&)>& Change) {
   try {
     if (OpenRunKey()) Change(*RunRegistry);
   } catch (...) {
+    zl::DropFailure("TfrmRun::ChangeRunKey");
   }
   if (RunRegistry) RunRegistry->CloseKey();
   RefreshRunKeyList();
@@ -225,11 +228,13 @@ void TfrmRun::RefreshRunKeyList() {
         data = RunRegistry->ReadString(name);
       } catch (const zl::RegistryError&) {
         // Data that is not text shows as empty; the other values still show.
+        zl::DropFailure("TfrmRun::RefreshRunKeyList/value");
       }
       LV->AddItem(name, {data});
     }
     RunRegistry->CloseKey();
   } catch (...) {
+    zl::DropFailure("TfrmRun::RefreshRunKeyList");
     if (RunRegistry) RunRegistry->CloseKey();
   }
 }
@@ -239,6 +244,7 @@ void TfrmRun::FormResize(zl::Component* Sender) {
     if (TxtStartName) TxtStartName->SetWidth(Width() - kFieldMargin);
     if (TxtStartPath) TxtStartPath->SetWidth(Width() - kFieldMargin);
   } catch (...) {
+    zl::DropFailure("TfrmRun::FormResize");
   }
 }
 
@@ -269,6 +275,7 @@ void TfrmRun::cmdAddClick(zl::Component* Sender) {
         key.WriteString(name, path);
     });
   } catch (...) {
+    zl::DropFailure("TfrmRun::cmdAddClick");
   }
 }
 
@@ -282,6 +289,7 @@ void TfrmRun::cmdDeleteClick(zl::Component* Sender) {
     const std::string name = LV->Caption(row);
     ChangeRunKey([&](zl::Registry& key) { key.DeleteValue(name); });
   } catch (...) {
+    zl::DropFailure("TfrmRun::cmdDeleteClick");
   }
 }
 
@@ -293,6 +301,7 @@ void TfrmRun::cmdClearClick(zl::Component* Sender) {
     SetFieldColours(TxtStartPath, kWhite, kBlack);
     TxtStartName->SetFocus();
   } catch (...) {
+    zl::DropFailure("TfrmRun::cmdClearClick");
   }
 }
 
@@ -303,6 +312,7 @@ void TfrmRun::LVClick(zl::Component* Sender) {
     TxtStartName->SetText(LV->Caption(row));
     TxtStartPath->SetText(LV->SubItem(row, 0));
   } catch (...) {
+    zl::DropFailure("TfrmRun::LVClick");
   }
 }
 
@@ -312,6 +322,7 @@ void TfrmRun::BtnQXPCRunClick(zl::Component* Sender) {
     if (!SplitRunCommand(TxtStartPath->Text(), program, params)) return;  // no program: nothing opens
     zl::GetLauncher().ShellExecute(zl::MainWindowHandle(), "open", program, params, "", SW_SHOWNORMAL);
   } catch (...) {
+    zl::DropFailure("TfrmRun::BtnQXPCRunClick");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/DialogLayout.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
@@ -54,6 +55,7 @@ void OpenHomePage() {
     // Without a web host there is no home page to open.
     if (!HomePageUrl.empty()) OpenUrl(HomePageUrl);
   } catch (...) {
+    zl::DropFailure("OpenHomePage");
   }
 }
 
@@ -89,6 +91,7 @@ void TFrmVersion::FormCreate(zl::Component* Sender) {
     dialogs::LoadFace(BtnClose, "cancel");
     SetCaption(AboutCaption());
   } catch (...) {
+    zl::DropFailure("TFrmVersion::FormCreate");
   }
 }
 
@@ -105,5 +108,6 @@ void ShowAboutBox() {
     }
     FrmVersion->Show();
   } catch (...) {
+    zl::DropFailure("ShowAboutBox");
   }
 }

@@ -5,6 +5,7 @@
 #include "dialogs/DialogLayout.h"
 #include "documents/AppParams.h"
 #include "foundations/ShellHelpers.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
@@ -132,6 +133,7 @@ void TFrmAutorunDoc::StoreSelection(bool Clear) {
     for (int i = 0; i < n && i < static_cast<int>(Docs.size()); ++i)
       Docs[static_cast<size_t>(i)].Selected = !Clear && LbSelectDoc->Selected(i);
   } catch (...) {
+    zl::DropFailure("TFrmAutorunDoc::StoreSelection");
   }
 }
 
@@ -144,6 +146,7 @@ void TFrmAutorunDoc::FormShow(zl::Component* Sender) {
       if (doc.Selected) LbSelectDoc->SetSelected(i, true);
     }
   } catch (...) {
+    zl::DropFailure("TFrmAutorunDoc::FormShow");
   }
 }
 
@@ -164,6 +167,7 @@ void TFrmAutorunDoc::LbSelectDocDblClick(zl::Component* Sender) {
     if (i < 0 || i >= LbSelectDoc->Items().Count() || i >= static_cast<int>(Docs.size())) return;
     OpenLocation(Docs[static_cast<size_t>(i)].Path, false);
   } catch (...) {
+    zl::DropFailure("TFrmAutorunDoc::LbSelectDocDblClick");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/docdisplay.h"
 
 #include "dialogs/DialogLayout.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/GroupBox.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
@@ -74,6 +75,7 @@ void TFromDocDisplay::FormShow(zl::Component* Sender) {
     LbDocDisplay->Items().Clear();
     for (const TDocDisplay& d : DisplayList) LbDocDisplay->Items().Add(d.Path);
   } catch (...) {
+    zl::DropFailure("TFromDocDisplay::FormShow");
   }
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/ModalShow.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/RadioGroup.h"
@@ -114,6 +115,7 @@ int ChooseAutoRunType(zl::Component* owner) {
     ShowDialogModal(*FrmAutoRunSet);
     return FrmAutoRunSet ? FrmAutoRunSet->RunType : TFrmAutoRunSet::RunNothing;
   } catch (...) {
+    zl::DropFailure("ChooseAutoRunType");
     return TFrmAutoRunSet::RunNothing;
   }
 }

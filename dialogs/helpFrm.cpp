@@ -3,6 +3,7 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/aboutus.h"
 #include "foundations/Texts.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/ScrollBox.h"
@@ -69,6 +70,7 @@ void TFrmHelp::FormCreate(zl::Component* Sender) {
     dialogs::LoadFace(BtnClose, "cancel");
     SetCaption(AboutCaption());
   } catch (...) {
+    zl::DropFailure("TFrmHelp::FormCreate");
   }
 }
 
@@ -77,6 +79,7 @@ void TFrmHelp::FormShow(zl::Component* Sender) {
     // Without a web host there is no help page: the browser stays where it is.
     if (WebBrowser1 && !HelpPageUrl.empty()) WebBrowser1->Navigate(HelpPageUrl);
   } catch (...) {
+    zl::DropFailure("TFrmHelp::FormShow");
   }
 }
 

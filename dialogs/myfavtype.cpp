@@ -1,6 +1,7 @@
 #include "dialogs/myfavtype.h"
 
 #include "dialogs/DialogLayout.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Image.h"
@@ -59,6 +60,7 @@ void TFrmMyFavType::BtnNextClick(zl::Component* Sender) {
   try {
     Close();
   } catch (...) {
+    zl::DropFailure("TFrmMyFavType::BtnNextClick");
   }
 }
 

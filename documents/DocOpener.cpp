@@ -6,6 +6,7 @@
 
 #include "documents/AppParams.h"
 #include "foundations/ShellHelpers.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Seams.h"
 #include "platform/base/Text936.h"
@@ -116,6 +117,7 @@ void OpenDocAndAddRecent(const std::string& Path, const std::string& Title) {
     RecentList->Insert(0, MakeListLine(path, title));
     if (RecentBox) RecentBox->Items().Insert(0, title);
   } catch (...) {
+    zl::DropFailure("OpenDocAndAddRecent");
   }
 }
 
@@ -137,5 +139,6 @@ void OpenSelectedListEntry(zl::StringList* List, zl::ListBox* Box) {
     const std::string name = line.substr(sep + sizeof ListSeparator - 1);
     OpenDocAndAddRecent(ListEntryLocation(line.substr(0, sep)), name);
   } catch (...) {
+    zl::DropFailure("OpenSelectedListEntry");
   }
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/base/DropFailure.h"
 #include "platform/base/Registry.h"
 #include "platform/base/Text936.h"
 
@@ -12,6 +13,7 @@ bool IsAutostart(const std::string& ValueName, std::string_view Key) {
     if (!reg.OpenKeyReadOnly(std::string(Key))) return false;
     return !zl::Trim(reg.ReadString(ValueName)).empty();
   } catch (...) {
+    zl::DropFailure("IsAutostart");
     return false;  // a value of another type, among others
   }
 }
@@ -28,6 +30,7 @@ void SetAutostart(const std::string& ValueName, const std::string& Value, bool E
     else
       reg.DeleteValue(ValueName);
   } catch (...) {
+    zl::DropFailure("SetAutostart");
   }
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "foundations/Texts.h"
+#include "platform/base/DropFailure.h"
 #include "platform/base/Registry.h"
 #include "platform/controls/Seams.h"
 #include "platform/base/StringList.h"
@@ -41,6 +42,7 @@ std::string ReadShellFolder(const std::string& ValueName) {
     if (!reg.OpenKey(kShellFoldersKey, false)) return std::string();
     return reg.ReadString(ValueName);
   } catch (...) {
+    zl::DropFailure("ReadShellFolder");
     return std::string();
   }
 }
@@ -73,6 +75,7 @@ void LoadBitmapResource(zl::Bitmap& Bitmap, const std::string& ResName, const st
     if (zl::FindResourceData(ResName, ResType, data, size) && loaded.LoadFromMemory(data, size))
       Bitmap = std::move(loaded);
   } catch (...) {
+    zl::DropFailure("LoadBitmapResource");
   }
 }
 
@@ -84,6 +87,7 @@ void LoadJpegResource(zl::Bitmap& Graphic, const std::string& ResName, const std
     if (zl::FindResourceData(ResName, ResType, data, size) && zl::DecodeJpeg(data, size, decoded))
       Graphic = std::move(decoded);
   } catch (...) {
+    zl::DropFailure("LoadJpegResource");
   }
 }
 
@@ -97,6 +101,7 @@ void OpenLocation(const std::string& Location, bool ReportMissing) {
     }
     Open("open", zl::Contains(Location, ":") ? Location : "http://" + Location, "", SW_SHOW);
   } catch (...) {
+    zl::DropFailure("OpenLocation");
   }
 }
 
@@ -104,6 +109,7 @@ void OpenUrl(const std::string& Url) {
   try {
     Open("open", zl::Contains(Url, "://") ? Url : "http://" + Url, "", SW_SHOWNORMAL);
   } catch (...) {
+    zl::DropFailure("OpenUrl");
   }
 }
 
@@ -111,6 +117,7 @@ void ShellOpen(const std::string& Path) {
   try {
     Open("open", Path, "", SW_SHOWNORMAL);
   } catch (...) {
+    zl::DropFailure("ShellOpen");
   }
 }
 
@@ -118,6 +125,7 @@ void ShellOpenDefault(const std::string& Path) {
   try {
     Open(nullptr, Path, "", SW_SHOWNORMAL);
   } catch (...) {
+    zl::DropFailure("ShellOpenDefault");
   }
 }
 
@@ -129,6 +137,7 @@ void OpenInExplorer(const std::string& Params) {
     if (zl::FindLastChar(exe, '\\') != exe.size() - 1) exe += '\\';
     Open("open", exe + "explorer.exe", Params, SW_SHOW);
   } catch (...) {
+    zl::DropFailure("OpenInExplorer");
   }
 }
 
@@ -149,6 +158,7 @@ void OpenSpecialFolder(int Csidl, HWND OwnerWnd) {
     info.lpIDList = pidl;
     zl::GetLauncher().ShellExecuteEx(info);
   } catch (...) {
+    zl::DropFailure("OpenSpecialFolder");
   }
   FreeShellPidl(pidl);
 }

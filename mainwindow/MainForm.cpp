@@ -17,6 +17,7 @@
 #include "platform/controls/ListBox.h"
 #include "platform/controls/Memo.h"
 #include "platform/controls/Menus.h"
+#include "platform/controls/Messages.h"
 #include "platform/controls/PageControl.h"
 #include "platform/controls/Panel.h"
 #include "platform/controls/Picture.h"
@@ -39,8 +40,6 @@ namespace {
 // The tree icons: one strip of 16 x 16 images on magenta.
 constexpr const char* kTreeImages = "IMAGELIST1";
 constexpr COLORREF kTreeImagesMask = RGB(255, 0, 255);
-// The tray icon's callback message, as the tray record names it.
-constexpr UINT kTrayCallbackMessage = WM_USER + 1;
 
 }  // namespace
 
@@ -107,7 +106,7 @@ void TFrmMain::BuildFromLayout() {
 void TFrmMain::BindEvents() {
   for (std::string& p : zl::BindEvents(*this, mainlayout::Bindings())) LayoutProblems.push_back(std::move(p));
   AddMessageHandler(WM_SYSCOMMAND, [this](zl::Message& m) { return WMSysCommand(m); });
-  AddMessageHandler(kTrayCallbackMessage, [this](zl::Message& m) { return WMTrayIcon(m); });
+  AddMessageHandler(zl::WM_ZL_TRAYICON, [this](zl::Message& m) { return WMTrayIcon(m); });
 }
 
 // Handlers that do nothing: the window's activation, two controls that never show, the

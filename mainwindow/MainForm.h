@@ -296,8 +296,6 @@ class TFrmMain : public dialogs::MainFramedForm {
   NOTIFYICONDATAA TrayIconData{};
   TDropFilesTarget* DropTarget = nullptr;
   zl::IniFile* IniFile = nullptr;         // "defualt.ini", kept for the whole run
-  zl::StringList* LastRunList = nullptr;
-  std::string LastRunPath;
   std::string NotePath;
   // Stored files that were there at their load but could not be read: never written
   // in this run, since what they hold never reached memory.

@@ -17,6 +17,7 @@
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
@@ -130,15 +131,17 @@ class NoRedraw {
 
 void TFrmMain::AddMyLove(const std::string& Path, const std::string& Name) {
   try {
-    InsertAtTop(FavList, LbMyLove, ListEntryLocation(Path), ListEntryLocation(Name));
+    InsertAtTop(FavList.get(), LbMyLove, ListEntryLocation(Path), ListEntryLocation(Name));
   } catch (...) {
+    zl::DropFailure("TFrmMain::AddMyLove");
   }
 }
 
 void TFrmMain::AddMyRun(const std::string& Path, const std::string& Name) {
   try {
-    InsertAtTop(RunList, LbAutoRun, WithoutFileUrl(Path), WithoutFileUrl(Name));
+    InsertAtTop(RunList.get(), LbAutoRun, WithoutFileUrl(Path), WithoutFileUrl(Name));
   } catch (...) {
+    zl::DropFailure("TFrmMain::AddMyRun");
   }
 }
 
@@ -164,6 +167,7 @@ void TFrmMain::MyMyLoveClick(zl::Component* Sender) {
     std::string path, name;
     if (SelectedTreeDoc(*this, path, name)) AddMyLove(path, name);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MyMyLoveClick");
   }
 }
 
@@ -172,6 +176,7 @@ void TFrmMain::MnAddToRunListClick(zl::Component* Sender) {
     std::string path, name;
     if (SelectedTreeDoc(*this, path, name)) AddMyRun(path, name);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnAddToRunListClick");
   }
 }
 
@@ -188,6 +193,7 @@ void TFrmMain::FavDropFiles(zl::Component* Sender, TDropFilesInfo& Info) {
       added = true;
     } catch (...) {
       // What was added before the failure stays; there is no beep.
+      zl::DropFailure("TFrmMain::FavDropFiles");
     }
   }
   if (added) MessageBeep(MB_ICONASTERISK);
@@ -195,11 +201,11 @@ void TFrmMain::FavDropFiles(zl::Component* Sender, TDropFilesInfo& Info) {
 
 // ---- Opening and deleting ------------------------------------------------------------
 
-void TFrmMain::OpenSelectedFavItem() { OpenSelectedListEntry(FavList, LbMyLove); }
-void TFrmMain::OpenSelectedRunItem() { OpenSelectedListEntry(RunList, LbAutoRun); }
-void TFrmMain::OpenSelectedRecentItem() { OpenSelectedListEntry(RecentList, RecentBox); }
-void TFrmMain::DeleteSelectedFavItems() { DeleteSelectedListEntries(FavList, LbMyLove); }
-void TFrmMain::DeleteSelectedRunItems() { DeleteSelectedListEntries(RunList, LbAutoRun); }
+void TFrmMain::OpenSelectedFavItem() { OpenSelectedListEntry(FavList.get(), LbMyLove); }
+void TFrmMain::OpenSelectedRunItem() { OpenSelectedListEntry(RunList.get(), LbAutoRun); }
+void TFrmMain::OpenSelectedRecentItem() { OpenSelectedListEntry(RecentList.get(), RecentBox); }
+void TFrmMain::DeleteSelectedFavItems() { DeleteSelectedListEntries(FavList.get(), LbMyLove); }
+void TFrmMain::DeleteSelectedRunItems() { DeleteSelectedListEntries(RunList.get(), LbAutoRun); }
 
 void TFrmMain::LbMyLoveDblClick(zl::Component* Sender) { OpenSelectedFavItem(); }
 void TFrmMain::MnOpenMyFavDocClick(zl::Component* Sender) { OpenSelectedFavItem(); }
@@ -217,6 +223,7 @@ void TFrmMain::LbMyLoveKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState 
     if (Key == kEnter || Key == kSpace) OpenSelectedFavItem();
     else if (Key == kDelete) DeleteSelectedFavItems();
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbMyLoveKeyDown");
   }
 }
 
@@ -226,6 +233,7 @@ void TFrmMain::LbAutoRunKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState
     if (Key == kEnter || Key == kSpace) OpenSelectedRunItem();
     else if (Key == kDelete) DeleteSelectedRunItems();
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbAutoRunKeyDown");
   }
 }
 
@@ -236,6 +244,7 @@ void TFrmMain::LbTempKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Sh
     for (int i = box->Items().Count() - 1; i >= 0; --i)
       if (box->Selected(i)) box->Items().Delete(i);
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbTempKeyDown");
   }
 }
 
@@ -253,16 +262,18 @@ void TFrmMain::MnQXDeleteNotExistsDocClick(zl::Component* Sender) {
       LbMyLove->Items().Delete(i);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnQXDeleteNotExistsDocClick");
   }
 }
 
 void TFrmMain::MnOpenDirInAutoRUnClick(zl::Component* Sender) {
   try {
-    const int k = FocusedEntry(RunList, LbAutoRun);
+    const int k = FocusedEntry(RunList.get(), LbAutoRun);
     if (k < 0) return;
-    const std::string folder = FolderOf(zl::ReplaceAll(LinePath(RunList, k), "/", "\\"));
+    const std::string folder = FolderOf(zl::ReplaceAll(LinePath(RunList.get(), k), "/", "\\"));
     if (!folder.empty() && zl::DirectoryExists(folder)) OpenLocation(folder, false);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnOpenDirInAutoRUnClick");
   }
 }
 
@@ -271,6 +282,7 @@ void TFrmMain::SVIEHisDblClick(zl::Component* Sender) {
     const int i = SVIEHis->ItemIndex();
     if (i >= 0 && i < SVIEHis->Count()) zl::GetDialogs().ShowMessage(SVIEHis->ItemPath(i));
   } catch (...) {
+    zl::DropFailure("TFrmMain::SVIEHisDblClick");
   }
 }
 
@@ -287,6 +299,7 @@ void TFrmMain::LbMyLoveMouseDown(zl::Component* Sender, zl::MouseButton Button, 
     for (int i = 0; i < LbMyLove->Items().Count(); ++i) LbMyLove->SetSelected(i, i == hit);
     if (hit >= 0) LbMyLove->SetItemIndex(hit);
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbMyLoveMouseDown");
   }
 }
 
@@ -298,6 +311,7 @@ void TFrmMain::LbMyLoveMouseMove(zl::Component* Sender, zl::ShiftState Shift, in
     text = zl::ReplaceAll(text, ListSeparator, FavNameHintSeparator);
     PnlHint->SetCaption(FavPathHintPrefix + text + "』");
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbMyLoveMouseMove");
   }
 }
 
@@ -305,11 +319,12 @@ void TFrmMain::LbMyLoveMouseMove(zl::Component* Sender, zl::ShiftState Shift, in
 
 void TFrmMain::LbMyLoveClick(zl::Component* Sender) {
   try {
-    const int k = FocusedEntry(FavList, LbMyLove);
+    const int k = FocusedEntry(FavList.get(), LbMyLove);
     if (k < 0) return;
     EdtNewFavDisplay->SetText(LbMyLove->Items()[k]);
-    EdtNewFavPath->SetText(LinePath(FavList, k));
+    EdtNewFavPath->SetText(LinePath(FavList.get(), k));
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbMyLoveClick");
   }
 }
 
@@ -320,6 +335,7 @@ void TFrmMain::MnNewToFavClick(zl::Component* Sender) {
     EdtNewFavDisplay->SetText("");
     EdtNewFavPath->SetText("");
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnNewToFavClick");
   }
 }
 
@@ -329,25 +345,28 @@ void TFrmMain::MnUpdateFavClick(zl::Component* Sender) {
     PnlNewFav->SetVisible(true);
     LbMyLoveClick(Sender);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnUpdateFavClick");
   }
 }
 
 void TFrmMain::BtnQXAddToFavClick(zl::Component* Sender) {
   try {
-    InsertAtTop(FavList, LbMyLove, zl::Trim(EdtNewFavPath->Text()), zl::Trim(EdtNewFavDisplay->Text()));
+    InsertAtTop(FavList.get(), LbMyLove, zl::Trim(EdtNewFavPath->Text()), zl::Trim(EdtNewFavDisplay->Text()));
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnQXAddToFavClick");
   }
 }
 
 void TFrmMain::BtnQXUpdateFavClick(zl::Component* Sender) {
   try {
-    const int k = FocusedEntry(FavList, LbMyLove);
+    const int k = FocusedEntry(FavList.get(), LbMyLove);
     if (k < 0) return;
     const std::string name = zl::Trim(EdtNewFavDisplay->Text());
     const std::string path = zl::Trim(EdtNewFavPath->Text());
     (*FavList)[k] = MakeListLine(path, name);
     LbMyLove->Items().Set(k, zl::Blank(name));
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnQXUpdateFavClick");
   }
 }
 
@@ -358,6 +377,7 @@ void TFrmMain::MnShowFavEditClick(zl::Component* Sender) {
     PnlNewFav->SetVisible(show);
     CbFavEdit->SetChecked(show);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnShowFavEditClick");
   }
 }
 
@@ -367,6 +387,7 @@ void TFrmMain::CbFavEditClick(zl::Component* Sender) {
     PnlNewFav->SetVisible(show);
     MnShowFavEdit->Checked = show;
   } catch (...) {
+    zl::DropFailure("TFrmMain::CbFavEditClick");
   }
 }
 
@@ -376,5 +397,6 @@ void TFrmMain::BtnCancelNewFavClick(zl::Component* Sender) {
     PnlNewFav->SetVisible(false);
     zl::GetDialogs().ShowMessage(FavEditHiddenNotice);
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnCancelNewFavClick");
   }
 }

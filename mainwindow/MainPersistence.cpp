@@ -8,6 +8,7 @@
 #include "mainwindow/FilingTrees.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SettingsFile.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/base/IniFile.h"
 #include "platform/controls/ListBox.h"
@@ -27,13 +28,14 @@ void NoteUnread(std::vector<std::string>& unread, const std::string& path) {
 }
 
 void LoadKeptList(std::vector<std::string>& unread, std::string& path, const char* fileName, zl::ListBox* box,
-                  zl::StringList*& list) {
+                  std::unique_ptr<zl::StringList>& list) {
   try {
     path = AppDir() + fileName;
     // LoadListFile keeps at most MaxListLines lines, the newest.
     if (!LoadListFile(box, list, path)) NoteUnread(unread, path);
   } catch (...) {
     // The list and its box stay as they were.
+    zl::DropFailure("LoadKeptList");
     NoteUnread(unread, path);
   }
 }
@@ -76,14 +78,14 @@ void TFrmMain::FileStoredDocs(const std::vector<StoredDoc>& Stored) {
       AddDoc(location, d.Name, d.DocType == 2, d.Date);
     } catch (...) {
       // A bad entry skips only itself.
+      zl::DropFailure("TFrmMain::FileStoredDocs/entry");
     }
   }
 }
 
 void TFrmMain::LoadSettings() {
   try {
-    delete LastRunList;
-    LastRunList = new zl::StringList;
+    RenewList(LastRunList);
     LastRunPath = AppDir() + "lr.dat";
     // An unreadable last-run list is only a missed capture; the rest still loads.
     if (LastRunList->LoadFromFileIfAny(LastRunPath) == zl::FileRead::Unreadable) NoteUnread(UnreadFiles, LastRunPath);
@@ -144,6 +146,7 @@ void TFrmMain::LoadSettings() {
     }
   } catch (...) {
     // The first failure skips the rest; the controls keep their layout states.
+    zl::DropFailure("TFrmMain::LoadSettings");
   }
 }
 
@@ -171,6 +174,7 @@ void TFrmMain::SaveSettings() {
       IniFile->UpdateFile();
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::SaveSettings");
   }
   // The notes are the user's own text: they are written even when the settings were not.
   try {
@@ -180,6 +184,7 @@ void TFrmMain::SaveSettings() {
       notes.SaveToFile(NotePath);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::SaveSettings/notes");
   }
 }
 
@@ -190,6 +195,7 @@ bool TFrmMain::SaveHistoryNow() {
     WriteHistory(*IniFile);
     return IniFile->UpdateFile();
   } catch (...) {
+    zl::DropFailure("TFrmMain::SaveHistoryNow");
     return false;  // the next save writes it
   }
 }

@@ -7,6 +7,7 @@
 #include "documents/ShellWindowSource.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ProgressBar.h"
@@ -39,6 +40,7 @@ void TFrmMain::RefreshOpenDocs() {
     Breathe(ProgressBar1, 3, false);
     Breathe(ProgressBar1, 3, false);
   } catch (...) {
+    zl::DropFailure("TFrmMain::RefreshOpenDocs");
   }
 }
 
@@ -60,6 +62,7 @@ void TFrmMain::ImportRunningPrograms() {
       AddDocIfNew(obj.Path, obj.Name, true);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::ImportRunningPrograms");
   }
 }
 
@@ -76,6 +79,7 @@ void TFrmMain::ImportShellWindows() {
       Sleep(5);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::ImportShellWindows");
   }
 }
 
@@ -83,16 +87,17 @@ void TFrmMain::AddDocIfNew(const std::string& Path, const std::string& Name, boo
   try {
     if (!IsKnownDoc(Path)) AddDoc(Path, Name, IsApp, "");
   } catch (...) {
+    zl::DropFailure("TFrmMain::AddDocIfNew");
   }
 }
 
 void TFrmMain::CaptureLastRun() {
   try {
-    if (!LastRunList) LastRunList = new zl::StringList();
-    LastRunList->Clear();
+    NeedList(LastRunList).Clear();
     CollectRunningProgramPaths();
     CollectShellWindowLocations();
   } catch (...) {
+    zl::DropFailure("TFrmMain::CaptureLastRun");
   }
 }
 
@@ -108,6 +113,7 @@ void TFrmMain::CollectRunningProgramPaths() {
       AddLastRunLocation(path);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::CollectRunningProgramPaths");
   }
 }
 
@@ -133,6 +139,7 @@ void TFrmMain::TimerCheckDocsTimer(zl::Component* Sender) {
   try {
     if (CbQXRefresh && CbQXRefresh->Checked()) RefreshOpenDocs();
   } catch (...) {
+    zl::DropFailure("TFrmMain::TimerCheckDocsTimer");
     if (TimerCheckDocs) TimerCheckDocs->SetEnabled(false);
   }
 }

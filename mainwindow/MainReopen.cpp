@@ -16,6 +16,7 @@
 #include "documents/AppParams.h"
 #include "documents/DocOpener.h"
 #include "mainwindow/MainForm.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/ListBox.h"
@@ -59,6 +60,7 @@ void TFrmMain::RunAutoOpenChoice() {
       default: break;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::RunAutoOpenChoice");
   }
   AutoOpenRunning = false;
 }
@@ -83,6 +85,7 @@ void TFrmMain::AutoOpenRecentDocs() {
       if (ProgressBar1) ProgressBar1->StepIt();
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::AutoOpenRecentDocs");
   }
 }
 
@@ -100,12 +103,13 @@ void TFrmMain::AutoOpenFavDocs() {
       if (!IsOpenNow(doc.Path)) OpenDoc(doc.Path, doc.Name);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::AutoOpenFavDocs");
   }
 }
 
 bool TFrmMain::IsOpenNow(const std::string& Location) {
   const std::string location = zl::Trim(Location);
-  for (const zl::StringList* list : {ProgList, ShellWinList}) {
+  for (const zl::StringList* list : {ProgList.get(), ShellWinList.get()}) {
     if (!list) continue;
     for (const std::string& line : list->Lines()) {
       TMyDocObj doc;
@@ -120,6 +124,7 @@ void OpenDoc(const std::string& Path, const std::string& Name) {
   try {
     OpenDocAndAddRecent(Path, Name);
   } catch (...) {
+    zl::DropFailure("OpenDoc");
   }
 }
 
@@ -139,5 +144,6 @@ void TFrmMain::ShowAutoRunDocDialog() {
     if (FrmAutorunDoc->CbNotQuery && CbQueryAutoRunDoc) FrmAutorunDoc->CbNotQuery->SetChecked(!CbQueryAutoRunDoc->Checked());
     ShowDialogModal(*FrmAutorunDoc);
   } catch (...) {
+    zl::DropFailure("TFrmMain::ShowAutoRunDocDialog");
   }
 }

@@ -10,6 +10,7 @@
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
@@ -122,6 +123,7 @@ void TFrmMain::EdtSearchChange(zl::Component* Sender) {
     LbSearchResult->SetBounds(20, ShapeSearch->Top() + ShapeSearch->Height() + 20, Width() - 40, 200);
     FillSearchResults();
   } catch (...) {
+    zl::DropFailure("TFrmMain::EdtSearchChange");
   }
 }
 
@@ -138,6 +140,7 @@ void TFrmMain::FillSearchResults() {
         LbSearchResult->Items().Add(doc.Path);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::FillSearchResults");
   }
 }
 
@@ -168,6 +171,7 @@ void TFrmMain::EdtSearchKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState
         break;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::EdtSearchKeyDown");
   }
 }
 
@@ -193,6 +197,7 @@ void TFrmMain::LbSearchResultKeyDown(zl::Component* Sender, WORD& Key, zl::Shift
         if (hasCurrent) EdtSearch->SetText(current);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbSearchResultKeyDown");
   }
 }
 
@@ -205,6 +210,7 @@ void TFrmMain::LbSearchResultMouseDown(zl::Component* Sender, zl::MouseButton Bu
     OpenLocation(current, false);
     HideResults(*this);
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbSearchResultMouseDown");
   }
 }
 
@@ -239,6 +245,7 @@ void TFrmMain::WebSearch() {
     // No page yet, a page without the function, a script error: nothing to do.
     WebBrowser1->ExecScript(SearchNowScript(EdtSearch->Text()), "JavaScript");
   } catch (...) {
+    zl::DropFailure("TFrmMain::WebSearch");
   }
 }
 
@@ -249,6 +256,7 @@ void TFrmMain::NavigateRandomWebPage() {
     const std::string url = SearchPageUrl(NextSearchPageQuery(DrawPercent(), AltPageShown));
     if (!url.empty()) WebBrowser1->Navigate(url);
   } catch (...) {
+    zl::DropFailure("TFrmMain::NavigateRandomWebPage");
   }
 }
 
@@ -256,6 +264,7 @@ void TFrmMain::WebBrowser1NavigateComplete2(zl::Component* Sender, const std::st
   try {
     TimerCheckBrowser->SetEnabled(true);
   } catch (...) {
+    zl::DropFailure("TFrmMain::WebBrowser1NavigateComplete2");
   }
 }
 
@@ -269,6 +278,7 @@ void TFrmMain::FormResize(zl::Component* Sender) {
     EdtNewFavDisplay->SetWidth(Width() - 140);
     EdtNewFavPath->SetWidth(EdtNewFavDisplay->Width());
   } catch (...) {
+    zl::DropFailure("TFrmMain::FormResize");
   }
 }
 
@@ -282,6 +292,7 @@ void TFrmMain::LbRelateKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState 
     SbRelate->Hide();
     DocListFlag = false;
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbRelateKeyDown");
   }
 }
 
@@ -297,6 +308,7 @@ void TFrmMain::LbDocsExit(zl::Component* Sender) {
     LbRelation->Items().Clear();
     SbRelate->Hide();
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbDocsExit");
   }
 }
 
@@ -320,5 +332,6 @@ void TFrmMain::Button1Click(zl::Component* Sender) {
   try {
     zl::GetLauncher().ShellExecute(Handle(), "open", kPublicSearchUrl, "", "", SW_SHOW);
   } catch (...) {
+    zl::DropFailure("TFrmMain::Button1Click");
   }
 }

@@ -4,6 +4,7 @@
 
 #include "foundations/ShellHelpers.h"
 #include "mainwindow/MainForm.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Application.h"
 #include "platform/base/ComRef.h"
 #include "platform/controls/Menus.h"
@@ -57,6 +58,7 @@ void TFrmMain::BtnMoreSpecDirClick(zl::Component* Sender) {
     // The button's place is on its page, not on the window, so the menu opens near it.
     PmMoreSpecialDir->Popup(BtnMoreSpecDir->Left() + Left(), BtnMoreSpecDir->Top() + Top() + 30);
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnMoreSpecDirClick");
   }
 }
 

@@ -10,6 +10,7 @@
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
+#include "platform/base/DropFailure.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Menus.h"
 #include "platform/base/StringList.h"
@@ -97,6 +98,7 @@ void FillSubmenu(zl::MenuItem* submenu, const zl::StringList* list, bool reverse
       for (int i = count - 1; i >= 0; --i) NewListItem(submenu, (*list)[i], i, hintPrefix, onClick);
     }
   } catch (...) {
+    zl::DropFailure("FillSubmenu");
   }
 }
 
@@ -106,6 +108,7 @@ void OpenListItem(zl::Component* sender) {
   try {
     if (auto* item = dynamic_cast<ListMenuItem*>(sender)) OpenLocation(item->Path, true);
   } catch (...) {
+    zl::DropFailure("OpenListItem");
   }
 }
 
@@ -158,6 +161,7 @@ bool TFrmMain::WMSysCommand(zl::Message& Msg) {
     }
     DefaultHandler(Msg);
   } catch (...) {
+    zl::DropFailure("TFrmMain::WMSysCommand");
   }
   return true;
 }
@@ -171,6 +175,7 @@ void TFrmMain::ShowAtBottomRight() {
     SetTop(std::max(0, ScreenHeight() - Height() - kBottomMargin));
     Show();
   } catch (...) {
+    zl::DropFailure("TFrmMain::ShowAtBottomRight");
   }
 }
 
@@ -188,21 +193,22 @@ void TFrmMain::ShowMainWindow() {
   try {
     ShowAtBottomRight();
   } catch (...) {
+    zl::DropFailure("TFrmMain::ShowMainWindow");
   }
 }
 
 void TFrmMain::ShowFavDocInPopmenu() {
-  FillSubmenu(PmMyDocs, FavList, false, kAllLines, FavHintPrefix,
+  FillSubmenu(PmMyDocs, FavList.get(), false, kAllLines, FavHintPrefix,
               [this](zl::Component* s) { FavMenuItemClick(s); });
 }
 
 void TFrmMain::ShowRunDocInPopmenu() {
-  FillSubmenu(PmAutoRun, RunList, false, kAllLines, MsgCurrentPath,
+  FillSubmenu(PmAutoRun, RunList.get(), false, kAllLines, MsgCurrentPath,
               [this](zl::Component* s) { RunMenuItemClick(s); });
 }
 
 void TFrmMain::ShowRecentDocInPopmenu() {
-  FillSubmenu(PmRecent, RecentList, true, kMaxRecentItems, MsgCurrentPath,
+  FillSubmenu(PmRecent, RecentList.get(), true, kMaxRecentItems, MsgCurrentPath,
               [this](zl::Component* s) { RecentMenuItemClick(s); });
 }
 
@@ -217,6 +223,7 @@ void TFrmMain::CbQXOnTopClick(zl::Component* Sender) {
   try {
     SetFormStyle(CbQXOnTop->Checked() ? zl::FormStyle::StayOnTop : zl::FormStyle::Normal);
   } catch (...) {
+    zl::DropFailure("TFrmMain::CbQXOnTopClick");
   }
 }
 
@@ -232,6 +239,7 @@ void TFrmMain::MnQXAutoRunClick(zl::Component* Sender) {
     g_showingAutostart = true;
     MnQXAutoRun->SetChecked(IsAutostart(ProductName, AutostartKey));
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnQXAutoRunClick");
   }
   g_showingAutostart = false;
 }
@@ -246,6 +254,7 @@ void TFrmMain::timerShowTimer(zl::Component* Sender) {
       SlideFlag = false;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::timerShowTimer");
   }
 }
 
@@ -259,5 +268,6 @@ void TFrmMain::timerHideTimer(zl::Component* Sender) {
       SlideFlag = false;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::timerHideTimer");
   }
 }

@@ -11,6 +11,7 @@
 #include "foundations/Texts.h"
 #include "mainwindow/FilingTrees.h"
 #include "mainwindow/MainForm.h"
+#include "platform/base/DropFailure.h"
 #include "mainwindow/SettingsFile.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Graphics.h"
@@ -51,6 +52,7 @@ void DrawTabStrip(const zl::Bitmap* strip, HDC dc) {
     if (!strip || strip->Empty() || !dc) return;
     zl::DrawBitmap(dc, *strip, RECT{0, 0, strip->Width(), strip->Height()}, zl::BitmapFit::Unscaled);
   } catch (...) {
+    zl::DropFailure("DrawTabStrip");
   }
 }
 
@@ -81,6 +83,7 @@ void TFrmMain::OpenSelectedTreeDoc() {
     PnlHint->SetCaption(CurPath);
     OpenDocAndAddRecent(CurPath, node->Text());
   } catch (...) {
+    zl::DropFailure("TFrmMain::OpenSelectedTreeDoc");
   }
 }
 
@@ -129,6 +132,7 @@ void TFrmMain::DocTreeKeyDown(zl::Component* Sender, WORD Key) {
         break;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::DocTreeKeyDown");
   }
 }
 
@@ -153,6 +157,7 @@ void TFrmMain::DocTreeMouseMoveHint(zl::Component* Sender, int X, int Y) {
     HintNode = node;
     tree->SetHint(NodeHintText(node));
   } catch (...) {
+    zl::DropFailure("TFrmMain::DocTreeMouseMoveHint");
   }
 }
 
@@ -162,6 +167,7 @@ void TFrmMain::SelectNodeOnRightClick(zl::Component* Sender, zl::MouseButton But
     if (!tree || Button != zl::MouseButton::Right) return;
     if (zl::TreeNode* node = tree->GetNodeAt(X, Y)) tree->SetSelected(node);
   } catch (...) {
+    zl::DropFailure("TFrmMain::SelectNodeOnRightClick");
   }
 }
 
@@ -187,6 +193,7 @@ void ForgetHistory(TFrmMain& f, bool clearRecent) {
     DropFilingIndexes();
     f.SaveHistoryNow();
   } catch (...) {
+    zl::DropFailure("ForgetHistory");
   }
   f.TimerCheckDocs->SetEnabled(true);
 }
@@ -217,6 +224,7 @@ void TFrmMain::DeleteSelectDocs(int Index) {
     TimerCheckDocs->SetEnabled(true);
   } catch (...) {
     // The timer stays off until the refresh option is clicked.
+    zl::DropFailure("TFrmMain::DeleteSelectDocs");
   }
 }
 
@@ -228,6 +236,7 @@ void TFrmMain::DeleteSelectedTreeDoc() {
     const auto* data = static_cast<const TNodeData*>(node->Data);
     if (data) DeleteSelectDocs(data->DocIndex);
   } catch (...) {
+    zl::DropFailure("TFrmMain::DeleteSelectedTreeDoc");
   }
 }
 
@@ -267,6 +276,7 @@ void TFrmMain::PmDocTreePopup(zl::Component* Sender) {
     const int index = NodeDocIndex(tree ? tree->Selected() : nullptr);
     MnOpenDIr->Visible = index >= 0 && Docs[static_cast<size_t>(index)].DocType == 2;
   } catch (...) {
+    zl::DropFailure("TFrmMain::PmDocTreePopup");
   }
 }
 
@@ -280,6 +290,7 @@ void TFrmMain::MnOpenDIrClick(zl::Component* Sender) {
     const std::string folder = slash == std::string::npos ? std::string() : CurPath.substr(0, slash + 1);
     OpenLocation(folder, false);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnOpenDIrClick");
   }
 }
 
@@ -294,6 +305,7 @@ void TFrmMain::MnExpandAllClick(zl::Component* Sender) {
         tree->FullCollapse();
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnExpandAllClick");
   }
 }
 
@@ -325,6 +337,7 @@ void TFrmMain::TVAllDocsChange(zl::Component* Sender) {
         break;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::TVAllDocsChange");
   }
 }
 
@@ -334,6 +347,7 @@ void TFrmMain::TVControlChange(zl::Component* Sender) {
     LbSearchResult->Items().Clear();
     PnlHint->SetCaption("");
   } catch (...) {
+    zl::DropFailure("TFrmMain::TVControlChange");
   }
   if (TVControl->ActivePageIndex() == 0) RefreshOpenDocs();
 }
@@ -357,6 +371,7 @@ void TFrmMain::CbExpandAllClick(zl::Component* Sender) {
     else
       TVDocs->FullCollapse();
   } catch (...) {
+    zl::DropFailure("TFrmMain::CbExpandAllClick");
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "foundations/Autostart.h"
 #include "platform/base/StringList.h"
+#include "support/Drops.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ TEST_F(Autostart, WhatCountsAsSet) {
     bool set;
   } cases[] = {{"Blanks", false}, {"Empty", false},  {"Expand", true}, {"Number", false},
                {"Other", true},   {"Chinese", true}, {"Missing", false}, {"other", true}};
+  zl::test::ExpectDrops notText{"IsAutostart"};  // the number's read fails, and counts as not set
   for (const auto& c : cases) EXPECT_EQ(IsAutostart(c.name, kTestKey), c.set) << c.name;
+  EXPECT_EQ(notText.Seen().size(), 1u);
 }
 
 TEST_F(Autostart, MissingKeyIsNotSetAndAWriteCreatesIt) {

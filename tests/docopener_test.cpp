@@ -40,7 +40,7 @@ std::string WindowsDirectory() {
 class Opener : public testing::Test {
  protected:
   void SetUp() override {
-    RecentList = new StringList;
+    RenewList(RecentList);
     RecentBox = new ListBox(&form_);
     RecentBox->SetParent(&form_);
     form_.Handle();
@@ -53,7 +53,7 @@ class Opener : public testing::Test {
   }
   void TearDown() override {
     SetShowDesktopAction(previousDesktop_);
-    FreeParamLists();
+    ResetDocumentLists();
     RecentBox = nullptr;
   }
   void Remember(const std::string& path, const std::string& name) {

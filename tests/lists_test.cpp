@@ -42,10 +42,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines LinesOf(const zl::StringList* list) { return list ? list->Lines() : Lines{}; }
+Lines LinesOf(const std::unique_ptr<zl::StringList>& list) { return list ? list->Lines() : Lines{}; }
 
 // Item k of the box shows the name of line k, and there are as many items as lines.
-void ExpectPaired(const zl::StringList* list, const zl::ListBox* box) {
+void ExpectPaired(const std::unique_ptr<zl::StringList>& list, const zl::ListBox* box) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(box->Items().Count(), list->Count());
   for (int k = 0; k < list->Count(); ++k) EXPECT_EQ(box->Items()[k], ListLineCaption((*list)[k])) << "entry " << k;
@@ -67,7 +67,6 @@ class Lists : public ::testing::Test {
   }
   void TearDown() override {
     window.reset();
-    FavPath.clear();
   }
 
   // Favourites given as lines, the first on top, as the favourites file would load them.

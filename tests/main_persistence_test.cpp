@@ -76,25 +76,18 @@ class MainPersistence : public ::testing::Test {
   void SetUp() override {
     LoadUiTexts();
     SetAppDir(dir.Path());
-    Docs.clear();
+    ResetDocumentLists();
     DisplayList.clear();
     form = new TFrmMain(nullptr);
     // What the window's creation makes before the settings load.
     RecentBox = new zl::ListBox(form);
-    RecentList = new zl::StringList;
-    RunList = new zl::StringList;
+    RenewList(RecentList);
+    RenewList(RunList);
   }
   void TearDown() override {
     delete form;
-    for (zl::StringList** l : {&FavList, &RunList, &RecentList}) {
-      delete *l;
-      *l = nullptr;
-    }
     RecentBox = nullptr;
-    FavPath.clear();
-    RunPath.clear();
-    RecPath.clear();
-    Docs.clear();
+    ResetDocumentLists();
     DisplayList.clear();
     SetAppDir("");
   }
@@ -113,7 +106,7 @@ class MainPersistence : public ::testing::Test {
     RunList->Insert(0, "C:\\" + name + ".exe*|*" + name);
     form->LbAutoRun->Items().Insert(0, name);
     form->AddDoc("http://" + name + ".cn/a", name, false, "");  // and to the recent list
-    form->LastRunList->Add("C:\\" + name + ".exe");
+    LastRunList->Add("C:\\" + name + ".exe");
     form->MmNote->SetLines({name});
   }
 
@@ -127,7 +120,7 @@ TEST_F(MainPersistence, NoFilesGiveTheDefaultsAndShutdownWritesEveryKey) {
   EXPECT_TRUE(Docs.empty());
   EXPECT_EQ(FavPath, dir.File("fav.dat"));
   ASSERT_NE(FavList, nullptr);
-  EXPECT_EQ(form->LastRunPath, dir.File("lr.dat"));
+  EXPECT_EQ(LastRunPath, dir.File("lr.dat"));
   EXPECT_EQ(form->NotePath, dir.File("note.txt"));
 
   form->SaveSettings();
@@ -171,7 +164,7 @@ TEST_F(MainPersistence, RoundTripOfHistoryOptionsSizeAndNotes) {
   stored.Height = 500;
   ExpectShows(*form, stored);
   EXPECT_EQ(form->MmNote->Lines(), (std::vector<std::string>{"第一行笔记", "", "third = [x]"}));
-  EXPECT_EQ(form->LastRunList->Lines(),
+  EXPECT_EQ(LastRunList->Lines(),
             (std::vector<std::string>{"C:\\windows\\notepad.exe", "file:///C:/文档"}));
   ASSERT_EQ(DisplayList.size(), 1u);
   EXPECT_EQ(DisplayList[0].DisplayName, "甲");
@@ -349,7 +342,7 @@ TEST_F(MainPersistence, TemporaryFilesLeftByAKilledSave) {
   EXPECT_EQ(Docs[0].Path, "http://a.cn/1");
   EXPECT_EQ(FavList->Lines(), std::vector<std::string>{"C:\\收藏.txt*|*收藏"});
   EXPECT_EQ(RunList->Count(), 0);
-  EXPECT_EQ(form->LastRunList->Count(), 0);
+  EXPECT_EQ(LastRunList->Count(), 0);
   EXPECT_EQ(form->MmNote->Lines(), std::vector<std::string>{"笔记"});
   Restart();
   EXPECT_EQ(dir.Listing(), "defualt.ini;fav.dat;lr.dat;note.txt;rec.dat;run.dat;");
@@ -368,8 +361,7 @@ TEST_F(MainPersistence, RecentListOrItsBoxMissing) {
                      Lines({"[default]", "CbRefresh=0", "[docs]", "path0=http://a.cn/1", "name0=甲", "doctype0=1"}));
     });
     if (!c.list) {
-      delete RecentList;
-      RecentList = nullptr;
+      RecentList.reset();
     }
     if (!c.box) RecentBox = nullptr;  // the window still owns and frees it
     form->LoadSettings();
@@ -399,7 +391,7 @@ TEST_F(MainPersistence, UnreadableLastRunFile) {
   ASSERT_TRUE(lock.Locked());
   form->LoadSettings();
   lock.Release();
-  EXPECT_EQ(form->LastRunList->Count(), 0);
+  EXPECT_EQ(LastRunList->Count(), 0);
   EXPECT_EQ(Docs.size(), 1u);
   EXPECT_EQ(form->SbCheckTime->Position(), 44);
   EXPECT_EQ(form->MmNote->Lines(), std::vector<std::string>{"笔记"});
@@ -441,9 +433,9 @@ TEST_F(MainPersistence, ListFilesAndTheirLimit) {
     form->LoadRecentList();
     SCOPED_TRACE(c.lines);
     struct List { zl::StringList* list; zl::ListBox* box; const std::string& path; const char* file; } lists[] = {
-      {FavList, form->LbMyLove, FavPath, "fav.dat"},
-      {RunList, form->LbAutoRun, RunPath, "run.dat"},
-      {RecentList, RecentBox, RecPath, "rec.dat"},
+      {FavList.get(), form->LbMyLove, FavPath, "fav.dat"},
+      {RunList.get(), form->LbAutoRun, RunPath, "run.dat"},
+      {RecentList.get(), RecentBox, RecPath, "rec.dat"},
     };
     for (const List& l : lists) {
       ASSERT_NE(l.list, nullptr) << l.file;

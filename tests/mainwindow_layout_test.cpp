@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "support/Drops.h"
 #include "support/Screenshot.h"
 
 #include <algorithm>
@@ -679,6 +680,7 @@ TEST_F(MainWindowLayout, EveryBindingResolvesAndTheTableHoldsEveryBoundEvent) {
 
   // An exception that reaches the application goes to the window's exception handler,
   // which drops it.
+  zl::test::ExpectDrops dropped{"TFrmMain::ApplicationEvents1Exception"};
   std::runtime_error e("dropped");
   zl::App().HandleException(&e);
 }

@@ -169,7 +169,7 @@ class Polling : public testing::Test {
   void SetUp() override {
     window = std::make_unique<zltest::MainWindowHarness>();
     form = window->form;
-    FavList = new zl::StringList;
+    RenewList(FavList);
     form->SetBounds(0, 300, 620, 380);
     form->Handle();
   }
@@ -456,10 +456,10 @@ TEST_F(Polling, CaptureLastRunKeepsOneTrimmedLinePerLocation) {
   shell.windows.push_back({"http://no.document/", false, false, ""});
   shell.windows.push_back({"", true, true, "no location"});
 
-  form->LastRunList = new zl::StringList;
-  form->LastRunList->Add("C:\\from\\last\\time.exe");
+  RenewList(LastRunList);
+  LastRunList->Add("C:\\from\\last\\time.exe");
   form->CaptureLastRun();
-  const std::vector<std::string>& lines = form->LastRunList->Lines();
+  const std::vector<std::string>& lines = LastRunList->Lines();
 
   const std::set<std::string> programs = {first.exe, special.exe};
   const std::vector<std::string> shellLines = {"file:///C:/windows/Fonts", "http://www.例子.com/",
@@ -482,8 +482,8 @@ TEST_F(Polling, CaptureLastRunKeepsOneTrimmedLinePerLocation) {
 }
 
 TEST_F(Polling, AddLastRunLocationComparesTrimmedAndExact) {
-  form->LastRunList = new zl::StringList;
-  form->LastRunList->Lines() = {" C:\\a.exe", "file:///C:/文档"};
+  RenewList(LastRunList);
+  LastRunList->Lines() = {" C:\\a.exe", "file:///C:/文档"};
   struct Case { const char* location; bool added; } cases[] = {
     {"C:\\a.exe", false},          // equal to a stored line once that is trimmed
     {"\tC:\\a.exe  ", false},
@@ -492,12 +492,12 @@ TEST_F(Polling, AddLastRunLocationComparesTrimmedAndExact) {
     {"  C:\\新\\程序.exe\r\n", true},
     {"C:\\新\\程序.exe", false},    // as it was added: trimmed
   };
-  std::vector<std::string> want = form->LastRunList->Lines();
+  std::vector<std::string> want = LastRunList->Lines();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.location);
     form->AddLastRunLocation(c.location);
     if (c.added) want.push_back(zl::Trim(c.location));
-    EXPECT_EQ(form->LastRunList->Lines(), want);
+    EXPECT_EQ(LastRunList->Lines(), want);
   }
 }
 

@@ -30,15 +30,7 @@ class Reopen : public testing::Test {
   void SetUp() override {
     ASSERT_EQ(GetACP(), 936u);
     form = h.form;
-    FavList = new zl::StringList;
-    ProgList = nullptr;
-    ShellWinList = nullptr;
-  }
-  void TearDown() override {
-    for (zl::StringList** l : {&ProgList, &ShellWinList}) {
-      delete *l;
-      *l = nullptr;
-    }
+    RenewList(FavList);
   }
 
   // Newest first, as the lists keep them.
@@ -57,10 +49,9 @@ class Reopen : public testing::Test {
     const int n = boxItems < 0 ? static_cast<int>(lines.size()) : boxItems;
     for (int i = 0; i < n; ++i) form->LbMyLove->Items().Add("item");
   }
-  static void SetOpen(zl::StringList*& list, const Lines& lines) {
-    delete list;
-    list = new zl::StringList;
-    for (const std::string& l : lines) list->Add(l);
+  static void SetOpen(std::unique_ptr<zl::StringList>& list, const Lines& lines) {
+    zl::StringList& fresh = RenewList(list);
+    for (const std::string& l : lines) fresh.Add(l);
   }
 
   Lines Opened() const {
@@ -356,8 +347,7 @@ TEST_F(Reopen, FavouritesPassWithAnEmptyBoxOpensNothing) {
   SetFavourites({Doc(1) + "*|*d1"}, 0);
   form->AutoOpenFavDocs();
   EXPECT_TRUE(launcher.calls.empty());
-  delete FavList;
-  FavList = nullptr;
+  FavList.reset();
   SetRecent({});
   form->LbMyLove->Items().Add("orphan");  // a box without its list
   form->AutoOpenFavDocs();

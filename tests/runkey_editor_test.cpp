@@ -21,6 +21,7 @@
 #include "platform/controls/SpeedButton.h"
 #include "platform/base/Text936.h"
 #include "support/Fakes.h"
+#include "support/Drops.h"
 #include "support/MainWindowHarness.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
@@ -121,7 +122,10 @@ TEST_F(RunKeyEditor, ListsEveryValueSortedByNameWithItsData) {
     RegSetValueExA(k, (kPrefix + "0 number").c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof(one));
     RegCloseKey(k);
   }
-  Create();
+  {
+    zl::test::ExpectDrops notText{"TfrmRun::RefreshRunKeyList/value"};
+    Create();
+  }
   EXPECT_TRUE(form->LayoutProblems.empty()) << form->LayoutProblems.front();
   zl::ListView& lv = *form->LV;
   struct Row {
@@ -206,6 +210,8 @@ TEST_F(RunKeyEditor, ReplacingAValueKeepsItsType) {
   RegSetValueExA(k, (kPrefix + "number").c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
   RegCloseKey(k);
   PutValue(kPrefix + "plain", "C:\\p.exe");
+  // The number value is listed with empty data until it is replaced by text.
+  zl::test::ExpectDrops notText{"TfrmRun::RefreshRunKeyList/value"};
   Create();
   struct Case {
     std::string name, data;

@@ -11,6 +11,7 @@
 #include "platform/base/StringList.h"
 #include "platform/base/Text936.h"
 #include "support/Fakes.h"
+#include "support/Drops.h"
 
 namespace {
 
@@ -266,7 +267,10 @@ TEST_F(ShellFolders, ValuesReadAsStored) {
   EXPECT_EQ(ReadShellFolder("ZlTestPlain"), "D:\\我的收藏\\链接");
   EXPECT_EQ(ReadShellFolder("zltestplain"), "D:\\我的收藏\\链接");  // value names without case
   EXPECT_EQ(ReadShellFolder("ZlTestExpand"), "%USERPROFILE%\\Favorites");
-  EXPECT_EQ(ReadShellFolder("ZlTestNumber"), "");
+  {
+    zl::test::ExpectDrops notText{"ReadShellFolder"};  // a number is no folder: read as none
+    EXPECT_EQ(ReadShellFolder("ZlTestNumber"), "");
+  }
   EXPECT_EQ(ReadShellFolder("ZlTestMissing"), "");
 }
 

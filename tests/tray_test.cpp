@@ -121,13 +121,12 @@ class Tray : public testing::Test {
   void SetUp() override {
     window = std::make_unique<zltest::MainWindowHarness>();
     form = window->form;
-    FavList = new zl::StringList;
+    RenewList(FavList);
     form->SetBounds(100, 100, 620, 380);
     form->Handle();
   }
   void TearDown() override {
     window.reset();
-    FreeParamLists();
   }
 
   LRESULT TrayClick(UINT mouse) { return SendMessageA(form->Handle(), kTrayMessage, 0, mouse); }
@@ -219,7 +218,7 @@ TEST_F(Tray, MinimiseParksAboveTheScreenAndOtherCommandsAct) {
   EXPECT_FALSE(IsIconic(w));
   // Close goes through the close query (the last-run capture) and closes the window.
   SysCommand(SC_CLOSE);
-  EXPECT_NE(form->LastRunList, nullptr);
+  EXPECT_NE(LastRunList, nullptr);
   EXPECT_FALSE(IsWindowVisible(w));
 }
 

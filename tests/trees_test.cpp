@@ -171,7 +171,7 @@ class Trees : public ::testing::Test {
   void SetUp() override {
     LoadUiTexts();
     SetAppDir(dir.Path());
-    Docs.clear();
+    ResetDocumentLists();
     folder = dir.Path() + "资料";
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     report = folder + "\\报告.doc";
@@ -189,10 +189,7 @@ class Trees : public ::testing::Test {
   void TearDown() override {
     delete form;
     RecentBox = nullptr;
-    FavPath.clear();
-    RunPath.clear();
-    RecPath.clear();
-    Docs.clear();
+    ResetDocumentLists();
     SetAppDir("");
     { zl::PopupMenu restore(nullptr); }  // puts the real context-menu handler back
   }
@@ -209,8 +206,8 @@ class Trees : public ::testing::Test {
     WriteFileBytes(dir.File(SettingsFileName), ini);
     form = new TFrmMain(nullptr);
     RecentBox = new zl::ListBox(form);
-    RecentList = new zl::StringList;
-    RunList = new zl::StringList;
+    RenewList(RecentList);
+    RenewList(RunList);
     form->LoadSettings();
     form->ToolButtonsBmp = new zl::Bitmap;
     LoadJpegResource(*form->ToolButtonsBmp, "toolbuttons", "jpg");
@@ -536,8 +533,8 @@ TEST_F(Trees, RemovalLeavesAnUnreadSettingsFileAlone) {
   WriteFileBytes(file, kept);
   form = new TFrmMain(nullptr);
   RecentBox = new zl::ListBox(form);
-  RecentList = new zl::StringList;
-  RunList = new zl::StringList;
+  RenewList(RecentList);
+  RenewList(RunList);
   {
     HANDLE lock = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
@@ -585,7 +582,7 @@ TEST_F(Trees, DeleteAllFromTheMenuOrTheButton) {
     delete form;
     form = nullptr;
     RecentBox = nullptr;
-    Docs.clear();
+    ResetDocumentLists();
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Messages.h"
@@ -141,6 +142,7 @@ void Application::HandleException(const std::exception* e) {
     return;
   }
   OutputDebugStringA(e ? e->what() : "unknown exception");
+  DropFailure("Application::HandleException");
 }
 
 void Application::DestroyForms() {

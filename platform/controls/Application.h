@@ -44,6 +44,7 @@ class Application : public Component {
   bool Terminated() const { return terminated_; }
 
   ExceptionEvent OnException;
+  // Hands `e` to OnException; with no handler assigned the failure is dropped.
   void HandleException(const std::exception* e);
 
   // Frees every form (last created first) while the application still exists.

@@ -6,6 +6,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/base/DropFailure.h"
 #include "platform/controls/Form.h"
 
 namespace zl {
@@ -38,13 +39,31 @@ void SetCallbackExceptionHandler(std::function<void(const std::exception*)> h) {
   g_exceptionHandler = std::move(h);
 }
 
+namespace {
+
+// Hands the failure being handled to the exception event; with none to take it, or
+// when the event fails in turn, it goes no further.
+void ReportCallbackException(const std::exception* e) {
+  if (!g_exceptionHandler) {
+    zl::DropFailure("HandleCallbackException");
+    return;
+  }
+  try {
+    g_exceptionHandler(e);
+  } catch (...) {
+    zl::DropFailure("HandleCallbackException");
+  }
+}
+
+}  // namespace
+
 void HandleCallbackException() {
   try {
     throw;
   } catch (const std::exception& e) {
-    if (g_exceptionHandler) try { g_exceptionHandler(&e); } catch (...) {}
+    ReportCallbackException(&e);
   } catch (...) {
-    if (g_exceptionHandler) try { g_exceptionHandler(nullptr); } catch (...) {}
+    ReportCallbackException(nullptr);
   }
 }
 
@@ -441,85 +460,106 @@ void Control::DispatchMouse(Message& m) {
   }
 }
 
+// One line per message, each to the method that handles it; a method that returns
+// false leaves the message to the window's own procedure.
 void Control::WndProc(Message& m) {
+  bool done = false;
   switch (m.Msg) {
-    case WM_COMMAND:
-    case WM_NOTIFY:
-    case WM_DRAWITEM:
-    case WM_HSCROLL:
-    case WM_VSCROLL:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLOREDIT:
-    case WM_CTLCOLORLISTBOX:
-    case WM_CTLCOLORBTN:
-    case WM_CTLCOLORSCROLLBAR:
-      if (ReflectToChild(m)) return;
-      break;
-    case WM_ERASEBKGND:
-      if (ownClass_) {
-        PaintBackground(reinterpret_cast<HDC>(m.WParam));
-        m.Result = 1;
-        return;
-      }
-      break;
-    case WM_PRINTCLIENT:  // WM_PRINT and transparent children ask for our picture
-      if (ownClass_) {
-        Paint(reinterpret_cast<HDC>(m.WParam));
-        return;
-      }
-      break;
-    case WM_PAINT:
-      if (ownClass_) {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd_, &ps);
-        Paint(dc);
-        EndPaint(hwnd_, &ps);
-        return;
-      }
-      break;
-    case WM_SIZE:
-      DefaultHandler(m);
-      if (!settingBounds_) UpdateBoundsFromWindow();
-      Realign();
-      if (OnResize) OnResize(this);
-      return;
-    case WM_MOVE:
-      DefaultHandler(m);
-      if (!settingBounds_) UpdateBoundsFromWindow();
-      return;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN: {
-      WORD key = static_cast<WORD>(m.WParam);
-      if (OnKeyDown) OnKeyDown(this, key, KeyShiftState());
-      if (key == 0) return;
-      m.WParam = key;
-      break;
-    }
-    case WM_SETFOCUS:
-      DefaultHandler(m);
-      if (Form* f = ParentForm()) f->FocusChanged(this);
-      return;
-    case WM_CONTEXTMENU:
-      if (Popup && g_popupShow) {
-        POINT pt{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
-        if (pt.x == -1 && pt.y == -1) pt = ClientToScreen(POINT{0, 0});  // from the keyboard
-        g_popupShow(Popup, this, pt);
-        return;
-      }
-      break;
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONUP:
-    case WM_MOUSEMOVE:
-      DefaultHandler(m);
-      if (hwnd_) DispatchMouse(m);
-      return;
+    case WM_COMMAND:           done = ReflectToChild(m); break;
+    case WM_NOTIFY:            done = ReflectToChild(m); break;
+    case WM_DRAWITEM:          done = ReflectToChild(m); break;
+    case WM_HSCROLL:           done = ReflectToChild(m); break;
+    case WM_VSCROLL:           done = ReflectToChild(m); break;
+    case WM_CTLCOLORSTATIC:    done = ReflectToChild(m); break;
+    case WM_CTLCOLOREDIT:      done = ReflectToChild(m); break;
+    case WM_CTLCOLORLISTBOX:   done = ReflectToChild(m); break;
+    case WM_CTLCOLORBTN:       done = ReflectToChild(m); break;
+    case WM_CTLCOLORSCROLLBAR: done = ReflectToChild(m); break;
+    case WM_ERASEBKGND:        done = WMEraseBkgnd(m); break;
+    case WM_PRINTCLIENT:       done = WMPrintClient(m); break;
+    case WM_PAINT:             done = WMPaint(m); break;
+    case WM_SIZE:              done = WMSize(m); break;
+    case WM_MOVE:              done = WMMove(m); break;
+    case WM_KEYDOWN:           done = WMKeyDown(m); break;
+    case WM_SYSKEYDOWN:        done = WMKeyDown(m); break;
+    case WM_SETFOCUS:          done = WMSetFocus(m); break;
+    case WM_CONTEXTMENU:       done = WMContextMenu(m); break;
+    case WM_LBUTTONDOWN:       done = WMMouse(m); break;
+    case WM_RBUTTONDOWN:       done = WMMouse(m); break;
+    case WM_MBUTTONDOWN:       done = WMMouse(m); break;
+    case WM_LBUTTONDBLCLK:     done = WMMouse(m); break;
+    case WM_RBUTTONDBLCLK:     done = WMMouse(m); break;
+    case WM_LBUTTONUP:         done = WMMouse(m); break;
+    case WM_RBUTTONUP:         done = WMMouse(m); break;
+    case WM_MOUSEMOVE:         done = WMMouse(m); break;
   }
+  if (!done) DefaultHandler(m);
+}
+
+bool Control::WMEraseBkgnd(Message& m) {
+  if (!ownClass_) return false;
+  PaintBackground(reinterpret_cast<HDC>(m.WParam));
+  m.Result = 1;
+  return true;
+}
+
+// WM_PRINT and transparent children ask for our picture.
+bool Control::WMPrintClient(Message& m) {
+  if (!ownClass_) return false;
+  Paint(reinterpret_cast<HDC>(m.WParam));
+  return true;
+}
+
+bool Control::WMPaint(Message& m) {
+  if (!ownClass_) return false;
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd_, &ps);
+  Paint(dc);
+  EndPaint(hwnd_, &ps);
+  return true;
+}
+
+bool Control::WMSize(Message& m) {
   DefaultHandler(m);
+  if (!settingBounds_) UpdateBoundsFromWindow();
+  Realign();
+  if (OnResize) OnResize(this);
+  return true;
+}
+
+bool Control::WMMove(Message& m) {
+  DefaultHandler(m);
+  if (!settingBounds_) UpdateBoundsFromWindow();
+  return true;
+}
+
+// OnKeyDown may change the key, or swallow it by making it 0.
+bool Control::WMKeyDown(Message& m) {
+  WORD key = static_cast<WORD>(m.WParam);
+  if (OnKeyDown) OnKeyDown(this, key, KeyShiftState());
+  if (key == 0) return true;
+  m.WParam = key;
+  return false;
+}
+
+bool Control::WMSetFocus(Message& m) {
+  DefaultHandler(m);
+  if (Form* f = ParentForm()) f->FocusChanged(this);
+  return true;
+}
+
+bool Control::WMContextMenu(Message& m) {
+  if (!Popup || !g_popupShow) return false;
+  POINT pt{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
+  if (pt.x == -1 && pt.y == -1) pt = ClientToScreen(POINT{0, 0});  // from the keyboard
+  g_popupShow(Popup, this, pt);
+  return true;
+}
+
+bool Control::WMMouse(Message& m) {
+  DefaultHandler(m);
+  if (hwnd_) DispatchMouse(m);
+  return true;
 }
 
 void Control::UpdateBoundsFromWindow() {

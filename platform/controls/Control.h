@@ -176,6 +176,17 @@ class Control : public Component {
   friend LRESULT CALLBACK ControlWindowProc(HWND, UINT, WPARAM, LPARAM);
   void Attach(HWND h, bool ownClass);
   void Detach();
+  // The messages WndProc handles itself; true when done, false to pass the message
+  // on to the window's own procedure.
+  bool WMEraseBkgnd(Message& m);
+  bool WMPrintClient(Message& m);
+  bool WMPaint(Message& m);
+  bool WMSize(Message& m);
+  bool WMMove(Message& m);
+  bool WMKeyDown(Message& m);  // and WM_SYSKEYDOWN
+  bool WMSetFocus(Message& m);
+  bool WMContextMenu(Message& m);
+  bool WMMouse(Message& m);    // buttons and moves: the window's own handling, then the events
   void DispatchMouse(Message& m);
   bool ReflectToChild(Message& m);
   void UpdateChildVisibility();
@@ -215,7 +226,8 @@ void SetHintChangedHandler(HintChangedFn fn);
 const char* PlainWindowClass();
 
 // Catches whatever a handler throws, at the boundary of a window procedure or a
-// callback, and hands it to the application's exception event.
+// callback, and hands it to the application's exception event (dropped when there is
+// none, or when the event throws in its turn).
 void HandleCallbackException();
 // Who hears about it (the application object sets this): the exception, or nullptr
 // for one that is not a std::exception.
