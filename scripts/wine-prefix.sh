@@ -12,4 +12,9 @@ fs='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
 for name in 宋体 SimSun 新宋体 NSimSun; do
   wine reg add "$fs" /v "$name" /d "WenQuanYi Micro Hei Mono" /f >/dev/null 2>&1
 done
+# The caption buttons draw their symbols in Marlett, which this Wine does not find among
+# its own fonts by itself: without it they show as "0 1 r".
+if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+  cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
 wineserver -w

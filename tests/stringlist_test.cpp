@@ -171,7 +171,9 @@ TEST_F(StringListFiles, SaveReplacesATemporaryFileLeftBehind) {
     SCOPED_TRACE(readOnly);
     const std::string temp = path + TempSuffix;
     WriteFileBytes(temp, "half a sa");
-    if (readOnly) ASSERT_TRUE(SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_READONLY));
+    if (readOnly) {
+      ASSERT_TRUE(SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
     ASSERT_TRUE(SaveFileSafely(path, "new\r\n"));
     EXPECT_EQ(ReadFileBytes(path), "new\r\n");
     EXPECT_EQ(dir.Listing(), "rec.dat;");
