@@ -46,13 +46,6 @@ constexpr zl::Binding<TFrmAutoRunSet> kBindings[] = {
 #undef ON
 #undef ON_FORM
 
-void LoadFace(zl::SpeedButton* button, const char* resName) {
-  if (!button) return;
-  zl::Bitmap face;
-  LoadBitmapResource(face, resName, "bmp");
-  if (!face.Empty()) button->SetGlyph(std::move(face));
-}
-
 }  // namespace
 
 TFrmAutoRunSet::TFrmAutoRunSet(zl::Component* owner) : MainFramedForm(owner) {
@@ -70,8 +63,8 @@ TFrmAutoRunSet::~TFrmAutoRunSet() {
 
 void TFrmAutoRunSet::FormCreate(zl::Component* Sender) {
   RunType = RunNothing;
-  LoadFace(BtnConfirm, "confirm");
-  LoadFace(BtnClose, "BtnClose");
+  dialogs::LoadFace(BtnConfirm, "confirm");
+  dialogs::LoadFace(BtnClose, "BtnClose");
   SetCaption(RunSetCaption);
   if (RGRunSet) {
     RGRunSet->SetCaption(RunTypeCaption);
