@@ -18,11 +18,11 @@
 #include "mainwindow/AppDir.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SettingsFile.h"
-#include "platform/Application.h"
-#include "platform/IniFile.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/Timer.h"
+#include "platform/controls/Application.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/Timer.h"
 
 namespace bench {
 
@@ -160,7 +160,7 @@ inline void SettleMessages() {
 // its windows are made) and, when asked, shown and painted as the message loop shows it at
 // start. The timers are stopped so that nothing runs behind a benchmark's back.
 inline TFrmMain* StartMainWindow(bool show = false) {
-  Docs.clear();
+  ResetDocumentLists();
   auto* f = new TFrmMain(nullptr);
   f->DoCreate();
   f->Handle();
@@ -178,10 +178,7 @@ inline TFrmMain* StartMainWindow(bool show = false) {
 inline void CloseMainWindow(TFrmMain* f) {
   delete f;
   RecentBox = nullptr;
-  FavPath.clear();
-  RunPath.clear();
-  RecPath.clear();
-  Docs.clear();
+  ResetDocumentLists();
   DisplayList.clear();
 }
 

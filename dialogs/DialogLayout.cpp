@@ -1,16 +1,13 @@
 #include "dialogs/DialogLayout.h"
 
 #include "foundations/ShellHelpers.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/LayoutKinds.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/LayoutKinds.h"
+#include "platform/controls/SpeedButton.h"
 
 namespace dialogs {
 
-std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout,
-                                     std::span<const zl::BindingRow> bindings, const zl::HandlerTable& handlers) {
+std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& settings, const zl::FormLayout& layout) {
   form.Name = settings.Name;
   form.SetCaption(settings.Caption);
   form.SetBounds(settings.Left, settings.Top, settings.Width, settings.Height);
@@ -20,17 +17,9 @@ std::vector<std::string> BuildWindow(zl::Form& form, const WindowSettings& setti
   form.Maximize = settings.Maximize;
   if (settings.Color != zl::clDefault) form.SetColor(settings.Color);
   form.SetFont(settings.Font);
+  form.SetShowHint(false);  // tooltips only where a row switches them on
   zl::RegisterLayoutKinds();
-  std::vector<std::string> problems = zl::BuildForm(form, layout);
-  for (std::string& p : zl::BindEvents(form, bindings, handlers)) problems.push_back(std::move(p));
-  return problems;
-}
-
-void VersionFramedForm::FindBorders(std::vector<std::string>& problems) {
-#define FIND(m) FindIn(*this, m, #m, problems)
-  FIND(ImgLeft); FIND(ImgRight); FIND(PnlTop); FIND(Image4); FIND(ImgCenter); FIND(ImgTopRight);
-  FIND(PnlBottom); FIND(ImgBottomLeft2); FIND(ImgBottomLeft); FIND(bot);
-#undef FIND
+  return zl::BuildForm(form, layout);
 }
 
 template <class B>

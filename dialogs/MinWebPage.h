@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 namespace zl {
 class Image;

@@ -4,7 +4,7 @@
 // dialog (sets its controls, clicks its buttons) and returns without waiting for a user.
 #include <functional>
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 using ModalShowFn = std::function<int(zl::Form& Dialog)>;
 

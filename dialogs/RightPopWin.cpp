@@ -1,15 +1,17 @@
 #include "dialogs/RightPopWin.h"
 
 #include "dialogs/DialogLayout.h"
-#include "platform/Image.h"
+#include "platform/controls/Image.h"
 
 TFrmPopWin* FrmPopWin = nullptr;
 
 namespace {
 
+#define MEMBER(m) ZL_MEMBER(TFrmPopWin, m)
 constexpr zl::LayoutRow kControls[] = {
-    {.Kind = zl::ControlKind::Image, .Name = "Image1", .X = 8, .Y = 0, .Width = 256, .Height = 183},
+    {.Kind = zl::ControlKind::Image, MEMBER(Image1), .X = 8, .Y = 0, .Width = 256, .Height = 183},
 };
+#undef MEMBER
 
 constexpr zl::FormLayout kLayout{.Menus = {}, .Controls = kControls, .Timers = {}};
 
@@ -19,8 +21,7 @@ TFrmPopWin::TFrmPopWin(zl::Component* owner) : zl::Form(owner) {
   FrmPopWin = this;
   const dialogs::WindowSettings settings{.Name = "FrmPopWin", .Caption = "FrmPopWin", .Left = 192, .Top = 107, .Width = 274,
                                  .Height = 221};
-  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, {}, {});
-  dialogs::FindIn(*this, Image1, "Image1", LayoutProblems);
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout);
 }
 
 TFrmPopWin::~TFrmPopWin() {

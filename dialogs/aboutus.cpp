@@ -5,11 +5,12 @@
 #include "dialogs/DialogLayout.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
-#include "platform/Application.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/SpeedButton.h"
 
 TFrmVersion* FrmVersion = nullptr;
 
@@ -21,39 +22,40 @@ using zl::LayoutRow;
 
 constexpr zl::LayoutFont kHeiti21{"黑体", 21};
 
+#define MEMBER(m) ZL_MEMBER(TFrmVersion, m)
 constexpr LayoutRow kOwnRows[] = {
     // The picture is decoded when the window is created.
-    {.Kind = K::Image, .Name = "Image1", .Dock = Align::Client, .X = 10, .Y = 15, .Width = 356, .Height = 228,
+    {.Kind = K::Image, MEMBER(Image1), .Dock = Align::Client, .X = 10, .Y = 15, .Width = 356, .Height = 228,
      .Flags = zl::lfTransparent},
     // The version beside the picture's version line.
-    {.Kind = K::Label, .Name = "Label2", .X = 160, .Y = 63, .Caption = "2.3", .Font = {"Book Antiqua", 25}},
+    {.Kind = K::Label, MEMBER(Label2), .X = 160, .Y = 63, .Caption = "2.3", .Font = {"Book Antiqua", 25}},
     // A line under the picture's home-page line.
-    {.Kind = K::Label, .Name = "Label1", .X = 129, .Y = 130, .Width = 155, .Height = 21,
+    {.Kind = K::Label, MEMBER(Label1), .X = 129, .Y = 130, .Width = 155, .Height = 21,
      .Caption = "_____________________", .Font = kHeiti21, .Flags = zl::lfTransparent},
-    {.Kind = K::SpeedButton, .Name = "BtnClose", .X = 252, .Y = 205, .Width = 57, .Height = 26, .Flags = zl::lfFlat},
+    {.Kind = K::SpeedButton, MEMBER(BtnClose), .X = 252, .Y = 205, .Width = 57, .Height = 26, .Flags = zl::lfFlat},
 };
+#undef MEMBER
 
 constexpr auto kControls = dialogs::JoinRows(dialogs::VersionBorderRows, kOwnRows);
 constexpr zl::FormLayout kLayout{.Menus = {}, .Controls = kControls, .Timers = {}};
 
-constexpr zl::BindingRow kBindings[] = {
-    {"FrmVersion", "OnCreate", "FormCreate"},
-    {"Label1", "OnMouseDown", "Label1MouseDown"},
-    {"Image1", "OnMouseDown", "Image1MouseDown"},
-    {"BtnClose", "OnClick", "BtnCloseClick"},
+#define ON(member, event, handler) ZL_BIND(TFrmVersion, member, event, handler)
+#define ON_FORM(event, handler) ZL_BIND_FORM(TFrmVersion, event, handler)
+constexpr zl::Binding<TFrmVersion> kBindings[] = {
+    ON_FORM(OnCreate, FormCreate),
+    ON(Label1, OnMouseDown, Label1MouseDown),
+    ON(Image1, OnMouseDown, Image1MouseDown),
+    ON(BtnClose, OnClick, BtnCloseClick),
 };
-
-zl::HandlerTable Handlers(TFrmVersion& f) {
-#define H(name) {#name, std::any(zl::Method(&f, &TFrmVersion::name))}
-  return {H(FormCreate), H(Label1MouseDown), H(Image1MouseDown), H(BtnCloseClick)};
-#undef H
-}
+#undef ON
+#undef ON_FORM
 
 void OpenHomePage() {
   try {
     // Without a web host there is no home page to open.
     if (!HomePageUrl.empty()) OpenUrl(HomePageUrl);
   } catch (...) {
+    zl::DropFailure("OpenHomePage");
   }
 }
 
@@ -65,12 +67,7 @@ TFrmVersion::TFrmVersion(zl::Component* owner) : VersionFramedForm(owner) {
   FrmVersion = this;
   const dialogs::WindowSettings settings{.Name = "FrmVersion", .Caption = "关于", .Left = 270, .Top = 229, .Width = 388,
                                  .Height = 281, .Color = dialogs::PageColor, .Font = {"黑体", 21}};
-  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, kBindings, Handlers(*this));
-  using dialogs::FindIn;
-  FindBorders(LayoutProblems);
-#define FIND(m) FindIn(*this, m, #m, LayoutProblems)
-  FIND(Image1); FIND(Label2); FIND(Label1); FIND(BtnClose);
-#undef FIND
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, kBindings);
   if (Label1) {
     // 155 x 21, but never lower than a line of its font: where the system has no 黑体
     // the font put in its place can be taller, and the underscores would be cut off.
@@ -94,6 +91,7 @@ void TFrmVersion::FormCreate(zl::Component* Sender) {
     dialogs::LoadFace(BtnClose, "cancel");
     SetCaption(AboutCaption());
   } catch (...) {
+    zl::DropFailure("TFrmVersion::FormCreate");
   }
 }
 
@@ -110,5 +108,6 @@ void ShowAboutBox() {
     }
     FrmVersion->Show();
   } catch (...) {
+    zl::DropFailure("ShowAboutBox");
   }
 }

@@ -5,13 +5,12 @@
 #include "dialogs/DialogLayout.h"
 #include "documents/AppParams.h"
 #include "foundations/ShellHelpers.h"
-#include "mainwindow/MainForm.h"
-#include "platform/CheckBox.h"
-#include "platform/Label.h"
-#include "platform/LayoutKinds.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
-#include "platform/SpeedButton.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/SpeedButton.h"
 
 TFrmAutorunDoc* FrmAutorunDoc = nullptr;
 
@@ -25,26 +24,30 @@ using zl::LayoutRow;
 constexpr COLORREF kPageColor = RGB(245, 250, 254);
 constexpr LayoutFont kRedFont{"宋体", 12, GB2312_CHARSET, RGB(255, 0, 0)};
 
+#define MEMBER(m) ZL_MEMBER(TFrmAutorunDoc, m)
 constexpr LayoutRow kControls[] = {
-    {.Kind = K::Panel, .Name = "Panel3", .Dock = Align::Top, .Width = 415, .Height = 33, .Color = kPageColor},
+    {.Kind = K::Panel, MEMBER(Panel3), .Dock = Align::Top, .Width = 415, .Height = 33, .Color = kPageColor},
     // Label1 (word-wrapped) is made by the form itself; see WrappedLabel.
-    {.Kind = K::Panel, .Name = "Panel1", .Dock = Align::Bottom, .Y = 211, .Width = 415, .Height = 46, .Color = kPageColor},
-    {.Kind = K::CheckBox, .Name = "CbNotQuery", .Parent = "Panel1", .X = 54, .Y = 7, .Width = 119, .Height = 17,
+    {.Kind = K::Panel, MEMBER(Panel1), .Dock = Align::Bottom, .Y = 211, .Width = 415, .Height = 46, .Color = kPageColor},
+    {.Kind = K::CheckBox, MEMBER(CbNotQuery), .Parent = "Panel1", .X = 54, .Y = 7, .Width = 119, .Height = 17,
      .Caption = "不再跳出此提示框"},
-    {.Kind = K::CheckBox, .Name = "CbSelectAll", .Parent = "Panel1", .X = 184, .Y = 7, .Width = 69, .Height = 17,
+    {.Kind = K::CheckBox, MEMBER(CbSelectAll), .Parent = "Panel1", .X = 184, .Y = 7, .Width = 69, .Height = 17,
      .Caption = "选择所有"},
-    {.Kind = K::SpeedButton, .Name = "BtnConfirm", .Parent = "Panel1", .X = 264, .Y = 0, .Width = 57, .Height = 25,
+    {.Kind = K::SpeedButton, MEMBER(BtnConfirm), .Parent = "Panel1", .X = 264, .Y = 0, .Width = 57, .Height = 25,
      .Picture = "confirm", .Flags = zl::lfFlat},
-    {.Kind = K::SpeedButton, .Name = "SpeedButton2", .Parent = "Panel1", .X = 322, .Y = 0, .Width = 58, .Height = 26,
+    {.Kind = K::SpeedButton, MEMBER(SpeedButton2), .Parent = "Panel1", .X = 322, .Y = 0, .Width = 58, .Height = 26,
      .Picture = "cancel", .Flags = zl::lfFlat},
-    {.Kind = K::Label, .Name = "Label3", .Parent = "Panel1", .X = 8, .Y = 28, .Caption = "可以在『设置』中重新设置启动时跳出此提示框。",
+    {.Kind = K::Label, MEMBER(Label3), .Parent = "Panel1", .X = 8, .Y = 28, .Caption = "可以在『设置』中重新设置启动时跳出此提示框。",
      .Font = kRedFont},
-    {.Kind = K::Panel, .Name = "Panel2", .Dock = Align::Client, .Y = 33, .Width = 415, .Height = 178, .Color = kPageColor},
-    {.Kind = K::Panel, .Name = "Panel4", .Parent = "Panel2", .Dock = Align::Left, .Width = 5, .Height = 178},
-    {.Kind = K::Panel, .Name = "Panel5", .Parent = "Panel2", .Dock = Align::Right, .X = 410, .Width = 5, .Height = 178},
-    {.Kind = K::ListBox, .Name = "LbSelectDoc", .Parent = "Panel2", .Dock = Align::Client, .X = 5, .Width = 405, .Height = 178,
+    {.Kind = K::Panel, MEMBER(Panel2), .Dock = Align::Client, .Y = 33, .Width = 415, .Height = 178, .Color = kPageColor},
+    {.Kind = K::Panel, MEMBER(Panel4), .Parent = "Panel2", .Dock = Align::Left, .Width = 5, .Height = 178},
+    {.Kind = K::Panel, MEMBER(Panel5), .Parent = "Panel2", .Dock = Align::Right, .X = 410, .Width = 5, .Height = 178},
+    {.Kind = K::ListBox, MEMBER(LbSelectDoc), .Parent = "Panel2", .Dock = Align::Client, .X = 5, .Width = 405, .Height = 178,
      .Color = RGB(255, 255, 255), .Flags = zl::lfMultiSelect},
 };
+#undef MEMBER
+
+constexpr int kItemHeight = 12;  // of LbSelectDoc, whatever its font's
 
 constexpr zl::FormLayout kLayout{.Menus = {}, .Controls = kControls, .Timers = {}};
 
@@ -53,15 +56,19 @@ constexpr LayoutRow kLabel1{.Kind = K::Label, .Name = "Label1", .Parent = "Panel
                             .Caption = "请选择一个或多个(按下『Ctrl』或『Shift』，鼠标选择)你希望打开的历史文档，"
                                        "单击按钮『确定』，软件将自动打开这些文档。 "};
 
-constexpr zl::BindingRow kBindings[] = {
-    {"FrmAutorunDoc", "OnShow", "FormShow"},
-    {"BtnConfirm", "OnClick", "BtnConfirmClick"},
-    {"SpeedButton2", "OnClick", "SpeedButton2Click"},
-    {"LbSelectDoc", "OnDblClick", "LbSelectDocDblClick"},
-    {"LbSelectDoc", "OnClick", "LbSelectDocClick"},
-    {"CbSelectAll", "OnClick", "CbSelectAllClick"},
-    {"CbNotQuery", "OnClick", "CbNotQueryClick"},
+#define ON(member, event, handler) ZL_BIND(TFrmAutorunDoc, member, event, handler)
+#define ON_FORM(event, handler) ZL_BIND_FORM(TFrmAutorunDoc, event, handler)
+constexpr zl::Binding<TFrmAutorunDoc> kBindings[] = {
+    ON_FORM(OnShow, FormShow),
+    ON(BtnConfirm, OnClick, BtnConfirmClick),
+    ON(SpeedButton2, OnClick, SpeedButton2Click),
+    ON(LbSelectDoc, OnDblClick, LbSelectDocDblClick),
+    ON(LbSelectDoc, OnClick, LbSelectDocClick),
+    ON(CbSelectAll, OnClick, CbSelectAllClick),
+    ON(CbNotQuery, OnClick, CbNotQueryClick),
 };
+#undef ON
+#undef ON_FORM
 
 // A label of fixed width whose text wraps there.
 class WrappedLabel final : public zl::Label {
@@ -94,18 +101,11 @@ class WrappedLabel final : public zl::Label {
 }  // namespace
 
 TFrmAutorunDoc::TFrmAutorunDoc(zl::Component* owner) : zl::Form(owner) {
-  Name = "FrmAutorunDoc";
   FrmAutorunDoc = this;
-  SetCaption("文档自动启动");
-  SetBounds(218, 216, 423, 284);
-  SetBorderStyle(zl::BorderStyle::Sizeable);
-  SystemMenu = Minimize = Maximize = true;
-  SetColor(kPageColor);
-  SetFont(zl::FontSpec{.Name = "宋体", .Height = 12, .Charset = GB2312_CHARSET});
-  SetShowHint(false);
-
-  zl::RegisterLayoutKinds();
-  LayoutProblems = zl::BuildForm(*this, Layout());
+  const dialogs::WindowSettings settings{.Name = "FrmAutorunDoc", .Caption = "文档自动启动", .Left = 218, .Top = 216,
+                                         .Width = 423, .Height = 284, .Color = kPageColor,
+                                         .Font = {.Name = "宋体", .Height = 12, .Charset = GB2312_CHARSET}};
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, kBindings);
   if (auto* panel = dynamic_cast<zl::Control*>(FindComponent(kLabel1.Parent))) {
     auto* label = new WrappedLabel(this);
     label->Name = kLabel1.Name;
@@ -113,27 +113,16 @@ TFrmAutorunDoc::TFrmAutorunDoc(zl::Component* owner) : zl::Form(owner) {
     label->SetCaption(kLabel1.Caption);
     label->SetParent(panel);
     label->FitHeight();
+    Label1 = label;
+  } else {
+    LayoutProblems.push_back(std::string("\"Label1\": no parent \"") + kLabel1.Parent + "\"");
   }
-#define FIND(m) dialogs::FindIn(*this, m, #m, LayoutProblems)
-  FIND(Panel3); FIND(Label1); FIND(Panel2); FIND(Panel4); FIND(Panel5); FIND(LbSelectDoc); FIND(Panel1);
-  FIND(CbNotQuery); FIND(CbSelectAll); FIND(BtnConfirm); FIND(SpeedButton2); FIND(Label3);
-#undef FIND
-  for (std::string& p : zl::BindEvents(*this, Bindings(), Handlers())) LayoutProblems.push_back(std::move(p));
+  if (LbSelectDoc) LbSelectDoc->SetItemHeight(kItemHeight);
 }
 
 TFrmAutorunDoc::~TFrmAutorunDoc() {
   DoDestroy();
   if (FrmAutorunDoc == this) FrmAutorunDoc = nullptr;
-}
-
-const zl::FormLayout& TFrmAutorunDoc::Layout() { return kLayout; }
-std::span<const zl::BindingRow> TFrmAutorunDoc::Bindings() { return kBindings; }
-
-zl::HandlerTable TFrmAutorunDoc::Handlers() {
-#define H(name) {#name, std::any(zl::Method(this, &TFrmAutorunDoc::name))}
-  return zl::HandlerTable{H(FormShow),          H(BtnConfirmClick),  H(SpeedButton2Click), H(LbSelectDocDblClick),
-                          H(CbSelectAllClick), H(LbSelectDocClick), H(CbNotQueryClick)};
-#undef H
 }
 
 void TFrmAutorunDoc::StoreSelection(bool Clear) {
@@ -144,6 +133,7 @@ void TFrmAutorunDoc::StoreSelection(bool Clear) {
     for (int i = 0; i < n && i < static_cast<int>(Docs.size()); ++i)
       Docs[static_cast<size_t>(i)].Selected = !Clear && LbSelectDoc->Selected(i);
   } catch (...) {
+    zl::DropFailure("TFrmAutorunDoc::StoreSelection");
   }
 }
 
@@ -156,6 +146,7 @@ void TFrmAutorunDoc::FormShow(zl::Component* Sender) {
       if (doc.Selected) LbSelectDoc->SetSelected(i, true);
     }
   } catch (...) {
+    zl::DropFailure("TFrmAutorunDoc::FormShow");
   }
 }
 
@@ -176,6 +167,7 @@ void TFrmAutorunDoc::LbSelectDocDblClick(zl::Component* Sender) {
     if (i < 0 || i >= LbSelectDoc->Items().Count() || i >= static_cast<int>(Docs.size())) return;
     OpenLocation(Docs[static_cast<size_t>(i)].Path, false);
   } catch (...) {
+    zl::DropFailure("TFrmAutorunDoc::LbSelectDocDblClick");
   }
 }
 
@@ -189,8 +181,6 @@ void TFrmAutorunDoc::LbSelectDocClick(zl::Component* Sender) {
   if (CbSelectAll) CbSelectAll->SetChecked(false);
 }
 
-// "不再跳出此提示框" is the other side of the main window's "自动启动文档时询问": ticking
-// one means the other is off.
 void TFrmAutorunDoc::CbNotQueryClick(zl::Component* Sender) {
-  if (CbNotQuery && FrmMain && FrmMain->CbQueryAutoRunDoc) FrmMain->CbQueryAutoRunDoc->SetChecked(!CbNotQuery->Checked());
+  if (CbNotQuery && OnNotQueryChange) OnNotQueryChange(CbNotQuery->Checked());
 }

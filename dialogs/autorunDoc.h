@@ -2,12 +2,11 @@
 // The stored documents: every document of the history by name, to tick some of them
 // (kept in TMyDoc::Selected); a double-click opens one. Modal; created on first use and
 // kept, hidden, for the rest of the run.
-#include <span>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
-#include "platform/Layout.h"
+#include "platform/controls/Form.h"
 
 namespace zl {
 class CheckBox;
@@ -38,6 +37,10 @@ class TFrmAutorunDoc : public zl::Form {
   // What building from the tables could not do as they say; empty when all is well.
   std::vector<std::string> LayoutProblems;
 
+  // Told the new state of "不再跳出此提示框" whenever it changes: the main window keeps
+  // its "自动启动文档时询问" the other way round.
+  std::function<void(bool NotQuery)> OnNotQueryChange;
+
   void FormShow(zl::Component* Sender);
   void BtnConfirmClick(zl::Component* Sender);
   void SpeedButton2Click(zl::Component* Sender);
@@ -45,10 +48,6 @@ class TFrmAutorunDoc : public zl::Form {
   void CbSelectAllClick(zl::Component* Sender);
   void LbSelectDocClick(zl::Component* Sender);
   void CbNotQueryClick(zl::Component* Sender);
-
-  static const zl::FormLayout& Layout();
-  static std::span<const zl::BindingRow> Bindings();
-  zl::HandlerTable Handlers();
 
  private:
   // Writes the ticks of the listed documents back: all cleared with Clear, otherwise

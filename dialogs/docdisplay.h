@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 struct TDocDisplay {
   std::string DisplayName;

@@ -1,23 +1,20 @@
 #pragma once
 // The re-open choice: which set of documents to open at once (the recent documents, the
 // favourites, or nothing). Created hidden at start and kept for the whole run; each
-// showing is modal and leaves its answer in the dialog until a button sets another.
+// showing is modal, and only its confirm button answers anything but nothing.
 #include <windows.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
-#include "platform/Layout.h"
+#include "dialogs/DialogLayout.h"
 
 namespace zl {
-class Image;
-class Panel;
 class RadioGroup;
 class SpeedButton;
 }  // namespace zl
 
-class TFrmAutoRunSet : public zl::Form {
+class TFrmAutoRunSet : public dialogs::MainFramedForm {
  public:
   // The answers: what RunType holds after a showing.
   static constexpr int RunRecent = 0, RunFavourites = 1, RunNothing = 2;
@@ -25,16 +22,6 @@ class TFrmAutoRunSet : public zl::Form {
   explicit TFrmAutoRunSet(zl::Component* owner);
   ~TFrmAutoRunSet() override;
 
-  zl::Image* ImgLeft = nullptr;
-  zl::Image* ImgRight = nullptr;
-  zl::Panel* PnlTop = nullptr;
-  zl::Image* Image3 = nullptr;
-  zl::Image* ImgCenter = nullptr;
-  zl::Image* ImgTopRight = nullptr;
-  zl::Panel* PnlBottom = nullptr;
-  zl::Image* Image6 = nullptr;
-  zl::Image* Image4 = nullptr;
-  zl::Image* Image5 = nullptr;
   zl::RadioGroup* RGRunSet = nullptr;
   zl::SpeedButton* BtnConfirm = nullptr;
   zl::SpeedButton* BtnClose = nullptr;
@@ -48,18 +35,14 @@ class TFrmAutoRunSet : public zl::Form {
   void BtnCloseClick(zl::Component* Sender);
   void FormShortCut(MSG& Msg, bool& Handled);
 
-  static const zl::FormLayout& Layout();
-  static std::span<const zl::BindingRow> Bindings();
-  zl::HandlerTable Handlers();
-
  private:
-  friend int ChooseAutoRunType();
+  friend int ChooseAutoRunType(zl::Component* owner);
   int RunType = RunNothing;
 };
 
 extern TFrmAutoRunSet* FrmAutoRunSet;
 
-// Shows the re-open choice modally (creating it, owned by the main window, when it does
-// not exist) and returns its answer. When the dialog cannot be created or shown the
-// answer is RunNothing.
-int ChooseAutoRunType();
+// Shows the re-open choice modally (creating it, owned by `owner`, when it does not
+// exist) and returns its answer. Closed from its frame (the close box, Alt+F4), or when
+// it cannot be created or shown, the answer is RunNothing.
+int ChooseAutoRunType(zl::Component* owner);

@@ -3,11 +3,12 @@
 #include "dialogs/DialogLayout.h"
 #include "dialogs/aboutus.h"
 #include "foundations/Texts.h"
-#include "platform/Image.h"
-#include "platform/Panel.h"
-#include "platform/ScrollBox.h"
-#include "platform/SpeedButton.h"
-#include "platform/WebBrowser.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/ScrollBox.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/controls/WebBrowser.h"
 
 TFrmHelp* FrmHelp = nullptr;
 
@@ -17,32 +18,32 @@ using zl::Align;
 using K = zl::ControlKind;
 using zl::LayoutRow;
 
+#define MEMBER(m) ZL_MEMBER(TFrmHelp, m)
 constexpr LayoutRow kOwnRows[] = {
-    {.Kind = K::Panel, .Name = "Panel1", .Dock = Align::Client, .X = 10, .Y = 15, .Width = 932, .Height = 703,
+    {.Kind = K::Panel, MEMBER(Panel1), .Dock = Align::Client, .X = 10, .Y = 15, .Width = 932, .Height = 703,
      .Color = dialogs::PageColor},
-    {.Kind = K::Panel, .Name = "Panel2", .Parent = "Panel1", .Dock = Align::Bottom, .Y = 662, .Width = 932, .Height = 41,
+    {.Kind = K::Panel, MEMBER(Panel2), .Parent = "Panel1", .Dock = Align::Bottom, .Y = 662, .Width = 932, .Height = 41,
      .Color = dialogs::PageColor},
-    {.Kind = K::SpeedButton, .Name = "BtnClose", .Parent = "Panel2", .X = 612, .Y = 3, .Width = 57, .Height = 26,
+    {.Kind = K::SpeedButton, MEMBER(BtnClose), .Parent = "Panel2", .X = 612, .Y = 3, .Width = 57, .Height = 26,
      .Flags = zl::lfFlat},
-    {.Kind = K::ScrollBox, .Name = "ScrollBox1", .Parent = "Panel1", .Dock = Align::Client, .Width = 932, .Height = 662},
-    {.Kind = K::WebBrowser, .Name = "WebBrowser1", .Parent = "ScrollBox1", .Dock = Align::Client, .Width = 932,
+    {.Kind = K::ScrollBox, MEMBER(ScrollBox1), .Parent = "Panel1", .Dock = Align::Client, .Width = 932, .Height = 662},
+    {.Kind = K::WebBrowser, MEMBER(WebBrowser1), .Parent = "ScrollBox1", .Dock = Align::Client, .Width = 932,
      .Height = 662},
 };
+#undef MEMBER
 
 constexpr auto kControls = dialogs::JoinRows(dialogs::VersionBorderRows, kOwnRows);
 constexpr zl::FormLayout kLayout{.Menus = {}, .Controls = kControls, .Timers = {}};
 
-constexpr zl::BindingRow kBindings[] = {
-    {"FrmHelp", "OnCreate", "FormCreate"},
-    {"FrmHelp", "OnShow", "FormShow"},
-    {"BtnClose", "OnClick", "BtnCloseClick"},
+#define ON(member, event, handler) ZL_BIND(TFrmHelp, member, event, handler)
+#define ON_FORM(event, handler) ZL_BIND_FORM(TFrmHelp, event, handler)
+constexpr zl::Binding<TFrmHelp> kBindings[] = {
+    ON_FORM(OnCreate, FormCreate),
+    ON_FORM(OnShow, FormShow),
+    ON(BtnClose, OnClick, BtnCloseClick),
 };
-
-zl::HandlerTable Handlers(TFrmHelp& f) {
-#define H(name) {#name, std::any(zl::Method(&f, &TFrmHelp::name))}
-  return {H(FormCreate), H(FormShow), H(BtnCloseClick)};
-#undef H
-}
+#undef ON
+#undef ON_FORM
 
 }  // namespace
 
@@ -50,12 +51,7 @@ TFrmHelp::TFrmHelp(zl::Component* owner) : VersionFramedForm(owner) {
   FrmHelp = this;
   const dialogs::WindowSettings settings{.Name = "FrmHelp", .Caption = "帮助", .Left = 59, .Top = 91, .Width = 964,
                                  .Height = 756, .Color = dialogs::PageColor, .Font = {"MS Sans Serif", 11}};
-  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, kBindings, Handlers(*this));
-  using dialogs::FindIn;
-  FindBorders(LayoutProblems);
-#define FIND(m) FindIn(*this, m, #m, LayoutProblems)
-  FIND(Panel1); FIND(Panel2); FIND(BtnClose); FIND(ScrollBox1); FIND(WebBrowser1);
-#undef FIND
+  LayoutProblems = dialogs::BuildWindow(*this, settings, kLayout, kBindings);
 }
 
 TFrmHelp::~TFrmHelp() {
@@ -74,6 +70,7 @@ void TFrmHelp::FormCreate(zl::Component* Sender) {
     dialogs::LoadFace(BtnClose, "cancel");
     SetCaption(AboutCaption());
   } catch (...) {
+    zl::DropFailure("TFrmHelp::FormCreate");
   }
 }
 
@@ -82,6 +79,7 @@ void TFrmHelp::FormShow(zl::Component* Sender) {
     // Without a web host there is no help page: the browser stays where it is.
     if (WebBrowser1 && !HelpPageUrl.empty()) WebBrowser1->Navigate(HelpPageUrl);
   } catch (...) {
+    zl::DropFailure("TFrmHelp::FormShow");
   }
 }
 

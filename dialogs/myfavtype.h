@@ -4,13 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
+#include "dialogs/DialogLayout.h"
 
 namespace zl {
 class Button;
 class CheckBox;
-class Image;
-class Panel;
 class RadioGroup;
 class SpeedButton;
 }  // namespace zl
@@ -19,21 +17,11 @@ class SpeedButton;
 // 0 none.
 extern int AutoRunDocType;
 
-class TFrmMyFavType : public zl::Form {
+class TFrmMyFavType : public dialogs::MainFramedForm {
  public:
   explicit TFrmMyFavType(zl::Component* owner);
   ~TFrmMyFavType() override;
 
-  zl::Image* ImgLeft = nullptr;
-  zl::Image* ImgRight = nullptr;
-  zl::Panel* PnlTop = nullptr;
-  zl::Image* Image3 = nullptr;
-  zl::Image* ImgCenter = nullptr;
-  zl::Image* ImgTopRight = nullptr;
-  zl::Panel* PnlBottom = nullptr;
-  zl::Image* Image6 = nullptr;
-  zl::Image* Image4 = nullptr;
-  zl::Image* Image5 = nullptr;
   zl::RadioGroup* RgDocAutoRunType = nullptr;
   zl::CheckBox* CheckBox1 = nullptr;
   zl::Button* BtnNext = nullptr;

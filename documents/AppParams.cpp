@@ -3,17 +3,23 @@
 #include <climits>
 #include <string_view>
 
-#include "platform/Text936.h"
+#include "platform/base/DropFailure.h"
+#include "platform/base/Text936.h"
 
-std::vector<TMyDoc> Docs;
+DocumentLists TheDocumentLists;
 
-zl::StringList* FavList = nullptr;
-zl::StringList* RunList = nullptr;
-zl::StringList* RecentList = nullptr;
+std::vector<TMyDoc>& Docs = TheDocumentLists.Docs;
+std::unique_ptr<zl::StringList>& FavList = TheDocumentLists.Fav;
+std::unique_ptr<zl::StringList>& RunList = TheDocumentLists.Run;
+std::unique_ptr<zl::StringList>& RecentList = TheDocumentLists.Recent;
+std::unique_ptr<zl::StringList>& ShellWinList = TheDocumentLists.ShellWin;
+std::unique_ptr<zl::StringList>& ProgList = TheDocumentLists.Prog;
+std::unique_ptr<zl::StringList>& LastRunList = TheDocumentLists.LastRun;
+std::string& FavPath = TheDocumentLists.FavPath;
+std::string& RunPath = TheDocumentLists.RunPath;
+std::string& RecPath = TheDocumentLists.RecPath;
+std::string& LastRunPath = TheDocumentLists.LastRunPath;
 zl::ListBox* RecentBox = nullptr;
-zl::StringList* ShellWinList = nullptr;
-zl::StringList* ProgList = nullptr;
-std::string FavPath, RunPath, RecPath;
 
 namespace {
 
@@ -71,6 +77,7 @@ void ParseListLine(const std::string& Line, TMyDocObj& Obj) {
     Obj.Name = rest.substr(0, kind);
     Obj.Kind = LeadingInteger(std::string_view(rest).substr(kind + kKindSepLen));
   } catch (...) {
+    zl::DropFailure("ParseListLine");
   }
 }
 
@@ -88,12 +95,15 @@ std::string ListLineCaption(const std::string& Line) {
                                            : std::string_view(Line).substr(sep + kSepLen));
 }
 
-void LoadListFile(zl::ListBox* Box, zl::StringList*& List, const std::string& FileName) {
+bool LoadListFile(zl::ListBox* Box, std::unique_ptr<zl::StringList>& List, const std::string& FileName) {
   try {
-    if (!List) List = new zl::StringList;
-    if (!zl::FileExists(FileName)) return;
+    NeedList(List);
     zl::StringList file;
-    if (!file.LoadFromFile(FileName)) return;
+    switch (file.LoadFromFileIfAny(FileName)) {
+      case zl::FileRead::Missing: return true;
+      case zl::FileRead::Unreadable: return false;
+      case zl::FileRead::Read: break;
+    }
     // A blank line would get no box item, and every later entry would show the name of
     // the line after it; a file of more lines than we keep loses only its oldest lines.
     std::vector<std::string> lines;
@@ -103,10 +113,14 @@ void LoadListFile(zl::ListBox* Box, zl::StringList*& List, const std::string& Fi
       lines.push_back(std::move(line));
     }
     List->Lines() = std::move(lines);
-    if (!Box) return;
+    if (!Box) return true;
     Box->Items().Clear();
     for (const auto& line : List->Lines()) Box->Items().Add(ListLineCaption(line));
+    return true;
   } catch (...) {
+    zl::DropFailure("LoadListFile");
+    // Whether the list holds the file is not known: the file is kept as it is.
+    return false;
   }
 }
 
@@ -118,6 +132,7 @@ bool IsInRecentList(const std::string& Path) {
       if (sep != std::string::npos && line.compare(0, sep, Path) == 0) return true;
     }
   } catch (...) {
+    zl::DropFailure("IsInRecentList");
   }
   return false;
 }
@@ -126,6 +141,7 @@ bool PathExists(const std::string& Path) {
   try {
     return !Path.empty() && (zl::FileExists(Path) || zl::DirectoryExists(Path));
   } catch (...) {
+    zl::DropFailure("PathExists");
     return false;
   }
 }
@@ -138,16 +154,28 @@ void DeleteSelectedListEntries(zl::StringList* List, zl::ListBox* Box) {
       try {
         if (List && i < List->Count()) List->Delete(i);
       } catch (...) {
+        zl::DropFailure("DeleteSelectedListEntries/line");
       }
       Box->Items().Delete(i);
     }
   } catch (...) {
+    zl::DropFailure("DeleteSelectedListEntries");
   }
 }
 
-void FreeParamLists() {
-  for (zl::StringList** list : {&FavList, &RunList, &RecentList, &ShellWinList, &ProgList}) {
-    delete *list;
-    *list = nullptr;
-  }
+zl::StringList& NeedList(std::unique_ptr<zl::StringList>& List) {
+  if (!List) List = std::make_unique<zl::StringList>();
+  return *List;
 }
+
+zl::StringList& RenewList(std::unique_ptr<zl::StringList>& List) {
+  List = std::make_unique<zl::StringList>();
+  return *List;
+}
+
+void FreeParamLists() {
+  DocumentLists& d = TheDocumentLists;
+  for (auto* list : {&d.Fav, &d.Run, &d.Recent, &d.ShellWin, &d.Prog, &d.LastRun}) list->reset();
+}
+
+void ResetDocumentLists() { TheDocumentLists = DocumentLists{}; }

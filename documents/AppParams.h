@@ -2,11 +2,12 @@
 // entry is kept, the kept lists (favourites, start list, recent list) with their paired
 // list boxes and files, and the lists of the windows open now.
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
 
 // One remembered document.
 struct TMyDoc {
@@ -17,10 +18,6 @@ struct TMyDoc {
   int DocType = 0;       // 1 web page, 2 program, 3 file or folder
   std::string Date;      // "yyyy-mm-dd"
 };
-
-// The history. An entry's index is its identity (tree node payloads, dialog rows); entries
-// are only appended, and the whole array is only emptied at once.
-extern std::vector<TMyDoc> Docs;
 
 // One parsed list line.
 struct TMyDocObj {
@@ -48,24 +45,51 @@ std::string MakeListLine(const std::string& Path, const std::string& Name, int K
 // trimmed; the whole line trimmed when it has no "*|*".
 std::string ListLineCaption(const std::string& Line);
 
-// The kept lists, newest first, each paired by index with a list box.
-extern zl::StringList* FavList;     // with LbMyLove; created by its first load
-extern zl::StringList* RunList;     // with LbAutoRun
-extern zl::StringList* RecentList;  // with RecentBox
-extern zl::ListBox* RecentBox;      // never shown; owned by the main window
-// The windows open now, rebuilt by every poll.
-extern zl::StringList* ShellWinList;
-extern zl::StringList* ProgList;
-// The files of the kept lists; empty until their loader has run.
-extern std::string FavPath, RunPath, RecPath;
+// The one owner of the history, the lists and the paths of their files: it alone makes
+// and frees them. A list that has not been made yet is empty (null), and some callers
+// read that: no favourites list means the settings were never loaded.
+struct DocumentLists {
+  // The history. An entry's index is its identity (tree node payloads, dialog rows);
+  // entries are only appended, and the whole array is only emptied at once.
+  std::vector<TMyDoc> Docs;
+  // The kept lists, newest first, each paired by index with a list box.
+  std::unique_ptr<zl::StringList> Fav;     // with LbMyLove; made by its first load
+  std::unique_ptr<zl::StringList> Run;     // with LbAutoRun
+  std::unique_ptr<zl::StringList> Recent;  // with RecentBox
+  // The windows open now, rebuilt by every poll.
+  std::unique_ptr<zl::StringList> ShellWin;
+  std::unique_ptr<zl::StringList> Prog;
+  // What was open when the window was last asked to close.
+  std::unique_ptr<zl::StringList> LastRun;
+  // The files of the lists; empty until their loader has run.
+  std::string FavPath, RunPath, RecPath, LastRunPath;
+};
+extern DocumentLists TheDocumentLists;
+
+// The names the program uses, each a reference into the owner.
+extern std::vector<TMyDoc>& Docs;
+extern std::unique_ptr<zl::StringList>& FavList;
+extern std::unique_ptr<zl::StringList>& RunList;
+extern std::unique_ptr<zl::StringList>& RecentList;
+extern std::unique_ptr<zl::StringList>& ShellWinList;
+extern std::unique_ptr<zl::StringList>& ProgList;
+extern std::unique_ptr<zl::StringList>& LastRunList;
+extern std::string &FavPath, &RunPath, &RecPath, &LastRunPath;
+extern zl::ListBox* RecentBox;  // never shown; owned by the main window
+
+// One of the owner's lists, made empty when it has none yet.
+zl::StringList& NeedList(std::unique_ptr<zl::StringList>& List);
+// One of the owner's lists made anew, empty, in place of what it held.
+zl::StringList& RenewList(std::unique_ptr<zl::StringList>& List);
 
 // A list keeps at most this many lines of its file: the first ones, which are the newest.
 inline constexpr int MaxListLines = 10000;
 
 // Loads a list file into List (created when there is none) and fills Box with the names.
 // Blank lines are dropped and only the first MaxListLines lines kept, so box item k
-// always shows line k. A missing or unreadable file changes nothing.
-void LoadListFile(zl::ListBox* Box, zl::StringList*& List, const std::string& FileName);
+// always shows line k. A missing or unreadable file changes nothing. False when a file
+// is there that could not be read: its caller must not write the list over it.
+bool LoadListFile(zl::ListBox* Box, std::unique_ptr<zl::StringList>& List, const std::string& FileName);
 
 // Whether a line of RecentList has exactly this path part (case-sensitive, untrimmed).
 bool IsInRecentList(const std::string& Path);
@@ -73,5 +97,8 @@ bool IsInRecentList(const std::string& Path);
 bool PathExists(const std::string& Path);
 // Removes the selected items of Box and the lines of List at the same indexes.
 void DeleteSelectedListEntries(zl::StringList* List, zl::ListBox* Box);
-// Frees every list global still held (RecentBox belongs to its owner).
+// Frees every list; the history and the paths stay (RecentBox belongs to its window).
 void FreeParamLists();
+// Everything back as at start: every list freed, the history emptied, the paths
+// cleared. For tests and benchmarks, which run many windows in one process.
+void ResetDocumentLists();

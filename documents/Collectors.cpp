@@ -1,10 +1,12 @@
 #include "documents/Collectors.h"
 
 #include "documents/AppParams.h"
+#include "documents/Filing.h"
 #include "documents/ShellWindowSource.h"
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
 
 namespace {
 
@@ -64,6 +66,7 @@ BOOL CALLBACK EnumTopWindowProc(HWND wnd, LPARAM value) {
     windows->push_back(std::move(w));
   } catch (...) {
     // One window's failure never stops the enumeration.
+    zl::DropFailure("EnumTopWindowProc");
   }
   return TRUE;
 }
@@ -121,7 +124,7 @@ bool IsRecordedProgramWindow(const std::string& programPath, const std::string& 
 void CollectProgramWindows(zl::ListBox& box) {
   try {
     box.Items().Clear();
-    if (!ProgList) ProgList = new zl::StringList;
+    NeedList(ProgList);
     ProgList->Clear();
     std::vector<TopWindow> windows = EnumTopWindows();
     FillWindowListBox(box, windows);
@@ -135,19 +138,22 @@ void CollectProgramWindows(zl::ListBox& box) {
     }
   } catch (...) {
     // The lines collected so far stay.
+    zl::DropFailure("CollectProgramWindows");
   }
 }
 
 bool CollectShellWindows() {
   std::vector<ShellWindowInfo> windows;
   if (!GetShellWindowSource().OpenShellWindows(windows)) return false;
-  if (!ShellWinList) ShellWinList = new zl::StringList;
+  NeedList(ShellWinList);
   ShellWinList->Clear();
   for (const ShellWindowInfo& w : windows) {
     if (w.Location.empty() || !w.HasDocument) continue;
     std::string location = zl::Trim(zl::Blank(w.Location));
     if (location.empty()) continue;
-    if (zl::Contains(location, "file:///")) {
+    // The filing's own rule: "file:///" counts only at the start, so a web address that
+    // carries one in its query is a web page.
+    if (IsFileLocation(location)) {
       ShellWinList->Add(MakeListLine(location, location, 3));
     } else {
       if (!w.HasTitle) continue;

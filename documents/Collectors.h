@@ -43,7 +43,7 @@ bool IsRecordedProgramWindow(const std::string& ProgramPath, const std::string& 
 // when there is none) with one kind-2 line per open program window.
 void CollectProgramWindows(zl::ListBox& Box);
 // Rebuilds ShellWinList (created when there is none) from the shell's windows: kind 3
-// for a "file:///" location, kind 1 with the page title otherwise. Each window stands on
+// for a location that begins "file:///", kind 1 with the page title otherwise. Each window stands on
 // its own: one that can't be read (no location, no document, a page without a title) is
 // left out and the others are still collected. False, with ShellWinList as it was, when
 // the shell's window collection can't be reached.

@@ -6,9 +6,10 @@
 
 #include "documents/AppParams.h"
 #include "foundations/ShellHelpers.h"
-#include "platform/Application.h"
-#include "platform/Seams.h"
-#include "platform/Text936.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Seams.h"
+#include "platform/base/Text936.h"
 
 namespace {
 
@@ -24,12 +25,6 @@ std::string InFolder(std::string folder, const char* file) {
   if (folder.empty()) return std::string();
   if (zl::FindLastChar(folder, '\\') != folder.size() - 1) folder += '\\';
   return folder + file;
-}
-
-std::string WindowsDir() {
-  char buffer[MAX_PATH];
-  UINT n = GetWindowsDirectoryA(buffer, sizeof buffer);
-  return n == 0 || n >= sizeof buffer ? std::string() : std::string(buffer, n);
 }
 
 void MinimizeAllWindows() {
@@ -56,7 +51,7 @@ ShowDesktopAction g_showDesktop = MinimizeAllWindows;
 // The shell's own places, known by the title; true when Title was one of them.
 bool OpenSpecialPlace(const std::string& Title) {
   if (Title == kMyComputer) {
-    std::string explorer = InFolder(WindowsDir(), "explorer.exe");
+    std::string explorer = InFolder(GetWindowsDir(), "explorer.exe");
     if (!explorer.empty())
       zl::GetLauncher().ShellExecute(zl::App().Handle(), "open", explorer, kMyComputerFolder, "", SW_SHOW);
   } else if (Title == kDesktop) {
@@ -122,7 +117,15 @@ void OpenDocAndAddRecent(const std::string& Path, const std::string& Title) {
     RecentList->Insert(0, MakeListLine(path, title));
     if (RecentBox) RecentBox->Items().Insert(0, title);
   } catch (...) {
+    zl::DropFailure("OpenDocAndAddRecent");
   }
+}
+
+std::string ListEntryLocation(const std::string& Path) {
+  static constexpr char kFileUrl[] = "file:///";
+  const size_t at = zl::FindText(Path, kFileUrl);
+  if (at == zl::npos) return Path;
+  return zl::ReplaceAll(Path.substr(at + sizeof kFileUrl - 1), "/", "\\");
 }
 
 void OpenSelectedListEntry(zl::StringList* List, zl::ListBox* Box) {
@@ -133,11 +136,9 @@ void OpenSelectedListEntry(zl::StringList* List, zl::ListBox* Box) {
     const std::string& line = (*List)[i];
     const size_t sep = line.find(ListSeparator);
     if (sep == std::string::npos) return;  // no path part: nothing to open
-    std::string path = line.substr(0, sep);
     const std::string name = line.substr(sep + sizeof ListSeparator - 1);
-    const size_t file = zl::FindText(path, "file:///");
-    if (file != zl::npos) path = zl::ReplaceAll(path.substr(file + 8), "/", "\\");
-    OpenDocAndAddRecent(path, name);
+    OpenDocAndAddRecent(ListEntryLocation(line.substr(0, sep)), name);
   } catch (...) {
+    zl::DropFailure("OpenSelectedListEntry");
   }
 }

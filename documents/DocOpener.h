@@ -2,8 +2,8 @@
 #pragma once
 #include <string>
 
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
 
 // Opens Path, or the shell's own place when Title names one ("我的电脑", "桌面",
 // "网上邻居", "控制面板"; those record nothing), and puts Path "*|*" Title at the top of
@@ -11,8 +11,12 @@
 // A missing folder is reported and not recorded; a "res://" path is recorded, not opened.
 void OpenDocAndAddRecent(const std::string& Path, const std::string& Title);
 
-// Opens the list line of Box's focused item (ItemIndex) through OpenDocAndAddRecent; a
-// "file:///" path is opened as the backslash path after it.
+// What a list entry's path opens: the text after its first "file:///" (anything before
+// it goes too) with every "/" made "\"; a path without "file:///" stays as it is.
+std::string ListEntryLocation(const std::string& Path);
+
+// Opens the list line of Box's focused item (ItemIndex) through OpenDocAndAddRecent, at
+// the ListEntryLocation of its path.
 void OpenSelectedListEntry(zl::StringList* List, zl::ListBox* Box);
 
 // What "桌面" does: the shell minimises every window. Tests put their own in its place;

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/Text936.h"
+#include "platform/base/Text936.h"
 
 std::vector<std::string> FilterWords;
 
@@ -112,8 +112,7 @@ FilingPlan PlanFiling(std::string_view url, std::string_view title, bool isApp,
 }
 
 std::string RecentListText(std::string_view text) {
-  size_t at = text.find(kFilePrefix);
-  return std::string(at == std::string_view::npos ? text : text.substr(at + kFilePrefix.size()));
+  return std::string(IsFileLocation(text) ? text.substr(kFilePrefix.size()) : text);
 }
 
 std::string TodayText() {

@@ -44,7 +44,8 @@ struct FilingPlan {
 FilingPlan PlanFiling(std::string_view Url, std::string_view Title, bool IsApp,
                       const std::function<bool(const std::string&)>& IsKnown);
 
-// AddMyRecent's form of a path or name: what follows the first "file:///", if any.
+// AddMyRecent's form of a path or name: what follows "file:///" when it begins so (the
+// classification's rule: a web address with "file:///" in its query stays whole).
 std::string RecentListText(std::string_view Text);
 
 // The local date "yyyy-mm-dd".

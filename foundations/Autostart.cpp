@@ -2,8 +2,9 @@
 
 #include <windows.h>
 
-#include "platform/Registry.h"
-#include "platform/Text936.h"
+#include "platform/base/DropFailure.h"
+#include "platform/base/Registry.h"
+#include "platform/base/Text936.h"
 
 bool IsAutostart(const std::string& ValueName, std::string_view Key) {
   try {
@@ -12,6 +13,7 @@ bool IsAutostart(const std::string& ValueName, std::string_view Key) {
     if (!reg.OpenKeyReadOnly(std::string(Key))) return false;
     return !zl::Trim(reg.ReadString(ValueName)).empty();
   } catch (...) {
+    zl::DropFailure("IsAutostart");
     return false;  // a value of another type, among others
   }
 }
@@ -19,6 +21,7 @@ bool IsAutostart(const std::string& ValueName, std::string_view Key) {
 void SetAutostart(const std::string& ValueName, const std::string& Value, bool Enable,
                   std::string_view Key) {
   try {
+    if (Enable && zl::Trim(Value).empty()) return;  // a path that could not be read
     zl::Registry reg;
     reg.SetRootKey(HKEY_LOCAL_MACHINE);
     if (!reg.OpenKey(std::string(Key), true)) return;
@@ -27,6 +30,7 @@ void SetAutostart(const std::string& ValueName, const std::string& Value, bool E
     else
       reg.DeleteValue(ValueName);
   } catch (...) {
+    zl::DropFailure("SetAutostart");
   }
 }
 

@@ -9,7 +9,8 @@ inline constexpr std::string_view RunKeyPath = "SOFTWARE\\Microsoft\\windows\\Cu
 // Whether the key holds a text value of that name that is not blank. Never throws.
 bool IsAutostart(const std::string& ValueName, std::string_view Key = RunKeyPath);
 // Enable writes Value (REG_SZ) under ValueName, creating the key if need be; otherwise
-// deletes the value. Needs full access to the key; fails silently without it.
+// deletes the value. A blank Value is never written (the value stays as it is). Needs
+// full access to the key; fails silently without it.
 void SetAutostart(const std::string& ValueName, const std::string& Value, bool Enable,
                   std::string_view Key = RunKeyPath);
 

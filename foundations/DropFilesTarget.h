@@ -9,10 +9,10 @@
 
 #include <functional>
 
-#include "platform/Component.h"
-#include "platform/Control.h"
-#include "platform/Persistent.h"
-#include "platform/StringList.h"
+#include "platform/controls/Component.h"
+#include "platform/controls/Control.h"
+#include "platform/base/Persistent.h"
+#include "platform/base/StringList.h"
 
 // What one drop delivered.
 class TDropFilesInfo : public zl::Persistent {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Text936.h"
+#include "platform/base/Text936.h"
 
 namespace {
 

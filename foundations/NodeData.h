@@ -2,7 +2,7 @@
 #pragma once
 #include <string>
 
-#include "platform/TreeView.h"
+#include "platform/controls/TreeView.h"
 
 // Ties a tree node to its document: DocIndex is the document's index in Docs. A node
 // does not own its payload (TreeNode::Data).

@@ -4,14 +4,17 @@
 #include <utility>
 
 #include "foundations/Texts.h"
-#include "platform/Registry.h"
-#include "platform/Seams.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
+#include "platform/base/DropFailure.h"
+#include "platform/base/Registry.h"
+#include "platform/controls/Seams.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
 
 namespace {
 
 const char kShellFoldersKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
+
+SystemDirReader g_systemDirReader = GetSystemDirectoryA;
 
 void Open(const char* verb, const std::string& file, const std::string& params, int show) {
   zl::GetLauncher().ShellExecute(zl::MainWindowHandle(), verb, file, params, "", show);
@@ -39,6 +42,7 @@ std::string ReadShellFolder(const std::string& ValueName) {
     if (!reg.OpenKey(kShellFoldersKey, false)) return std::string();
     return reg.ReadString(ValueName);
   } catch (...) {
+    zl::DropFailure("ReadShellFolder");
     return std::string();
   }
 }
@@ -48,11 +52,20 @@ std::string GetHistoryFolder() { return ReadShellFolder("History"); }
 
 std::string GetSystemDir() {
   char buffer[255];
-  const UINT length = GetSystemDirectoryA(buffer, sizeof buffer);
+  const UINT length = g_systemDirReader(buffer, sizeof buffer);
   // 0 is a failure; a length of the buffer or more is the size it would have needed.
   if (length == 0 || length >= sizeof buffer) return std::string();
   return std::string(buffer, length);
 }
+
+std::string GetWindowsDir() {
+  char buffer[MAX_PATH];
+  const UINT length = GetSystemWindowsDirectoryA(buffer, sizeof buffer);
+  if (length == 0 || length >= sizeof buffer) return std::string();
+  return std::string(buffer, length);
+}
+
+void SetSystemDirReader(SystemDirReader Reader) { g_systemDirReader = Reader ? Reader : GetSystemDirectoryA; }
 
 void LoadBitmapResource(zl::Bitmap& Bitmap, const std::string& ResName, const std::string& ResType) {
   try {
@@ -62,6 +75,7 @@ void LoadBitmapResource(zl::Bitmap& Bitmap, const std::string& ResName, const st
     if (zl::FindResourceData(ResName, ResType, data, size) && loaded.LoadFromMemory(data, size))
       Bitmap = std::move(loaded);
   } catch (...) {
+    zl::DropFailure("LoadBitmapResource");
   }
 }
 
@@ -73,6 +87,7 @@ void LoadJpegResource(zl::Bitmap& Graphic, const std::string& ResName, const std
     if (zl::FindResourceData(ResName, ResType, data, size) && zl::DecodeJpeg(data, size, decoded))
       Graphic = std::move(decoded);
   } catch (...) {
+    zl::DropFailure("LoadJpegResource");
   }
 }
 
@@ -86,6 +101,7 @@ void OpenLocation(const std::string& Location, bool ReportMissing) {
     }
     Open("open", zl::Contains(Location, ":") ? Location : "http://" + Location, "", SW_SHOW);
   } catch (...) {
+    zl::DropFailure("OpenLocation");
   }
 }
 
@@ -93,6 +109,7 @@ void OpenUrl(const std::string& Url) {
   try {
     Open("open", zl::Contains(Url, "://") ? Url : "http://" + Url, "", SW_SHOWNORMAL);
   } catch (...) {
+    zl::DropFailure("OpenUrl");
   }
 }
 
@@ -100,6 +117,7 @@ void ShellOpen(const std::string& Path) {
   try {
     Open("open", Path, "", SW_SHOWNORMAL);
   } catch (...) {
+    zl::DropFailure("ShellOpen");
   }
 }
 
@@ -107,19 +125,19 @@ void ShellOpenDefault(const std::string& Path) {
   try {
     Open(nullptr, Path, "", SW_SHOWNORMAL);
   } catch (...) {
+    zl::DropFailure("ShellOpenDefault");
   }
 }
 
 void OpenInExplorer(const std::string& Params) {
   try {
     // By its full path: a bare "explorer.exe" is searched for in the current folder first.
-    char buffer[MAX_PATH];
-    const UINT length = GetWindowsDirectoryA(buffer, sizeof buffer);
-    if (length == 0 || length >= sizeof buffer) return;
-    std::string exe(buffer, length);
+    std::string exe = GetWindowsDir();
+    if (exe.empty()) return;
     if (zl::FindLastChar(exe, '\\') != exe.size() - 1) exe += '\\';
     Open("open", exe + "explorer.exe", Params, SW_SHOW);
   } catch (...) {
+    zl::DropFailure("OpenInExplorer");
   }
 }
 
@@ -133,13 +151,14 @@ void OpenSpecialFolder(int Csidl, HWND OwnerWnd) {
     info.lpVerb = "open";
     info.nShow = SW_SHOWNORMAL;
     // An unknown number has no location; the shell would be handed an empty list.
-    if (FAILED(SHGetSpecialFolderLocation(OwnerWnd, Csidl, &pidl)) || !pidl) {
+    if (FAILED(zl::GetLauncher().SpecialFolderLocation(OwnerWnd, Csidl, pidl)) || !pidl) {
       FreeShellPidl(pidl);
       return;
     }
     info.lpIDList = pidl;
     zl::GetLauncher().ShellExecuteEx(info);
   } catch (...) {
+    zl::DropFailure("OpenSpecialFolder");
   }
   FreeShellPidl(pidl);
 }

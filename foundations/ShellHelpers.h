@@ -7,7 +7,7 @@
 #include <shtypes.h>
 #include <string>
 
-#include "platform/Picture.h"
+#include "platform/controls/Picture.h"
 
 // A value of the current user's "Shell Folders" key, as stored; empty when missing or
 // not text.
@@ -16,6 +16,13 @@ std::string GetFavoritesFolder();
 std::string GetHistoryFolder();
 // The Windows system directory; empty when it cannot be read.
 std::string GetSystemDir();
+// The Windows folder shared by every user (on a terminal server GetWindowsDirectoryA names
+// a folder of the user's own); "" when it cannot be read.
+std::string GetWindowsDir();
+// What GetSystemDir asks (GetSystemDirectoryA's form); nullptr puts GetSystemDirectoryA back.
+// Tests put in one that fails.
+using SystemDirReader = UINT(WINAPI*)(LPSTR Buffer, UINT Size);
+void SetSystemDirReader(SystemDirReader Reader);
 
 // A whole bitmap file / JFIF picture from the program's resources (names and types
 // without case). A missing resource or bad data leaves Bitmap as it was.
@@ -30,7 +37,7 @@ void OpenLocation(const std::string& Location, bool ReportMissing);
 void OpenUrl(const std::string& Url);
 void ShellOpen(const std::string& Path);         // verb "open"
 void ShellOpenDefault(const std::string& Path);  // the file's default verb
-// Starts the Explorer of the Windows folder with Params.
+// Starts the Explorer of the system's Windows folder with Params.
 void OpenInExplorer(const std::string& Params);
 // Opens a shell special folder by its CSIDL; an unknown number starts nothing.
 void OpenSpecialFolder(int Csidl, HWND OwnerWnd);

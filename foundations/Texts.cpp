@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "platform/base/DropFailure.h"
+
 #ifndef ZL_WEB_HOST
 #error "ZL_WEB_HOST (the maker's web host) is set by the build"
 #endif
@@ -193,6 +195,7 @@ void InitSiteUrls(std::string_view host) {
     SiteUrls[1] = MakerPageUrl(host, "mirror1/");
     SiteUrls[2] = MakerPageUrl(host, "mirror2/");
   } catch (...) {
+    zl::DropFailure("InitSiteUrls");
   }
 }
 
@@ -324,5 +327,6 @@ void LoadUiTexts() {
     SelectLanguage(0);
     AssignUiTexts();
   } catch (...) {
+    zl::DropFailure("LoadUiTexts");
   }
 }

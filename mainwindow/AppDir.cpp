@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "platform/Text936.h"
+#include "platform/base/Text936.h"
 
 namespace {
 

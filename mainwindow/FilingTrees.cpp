@@ -6,10 +6,11 @@
 #include "documents/Filing.h"
 #include "foundations/NodeData.h"
 #include "foundations/Texts.h"
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/TreeView.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/TreeView.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ namespace {
 RecentListBatch* activeBatch = nullptr;
 }
 
-RecentListBatch::RecentListBatch() : list_(RecentList), box_(RecentBox) {
+RecentListBatch::RecentListBatch() : list_(RecentList.get()), box_(RecentBox) {
   startedEmpty_ = list_ && box_ && list_->Count() == 0 && box_->Items().Count() == 0;
   if (list_)
     for (const std::string& line : list_->Lines()) {
@@ -146,17 +147,18 @@ RecentListBatch::~RecentListBatch() {
     Flush();
   } catch (...) {
     // As a failing AddMyRecent: the filing keeps what it did.
+    zl::DropFailure("RecentListBatch::~RecentListBatch");
   }
 }
 
 bool RecentListBatch::Take(const std::string& path, const std::string& name) {
-  if (!list_ || !box_ || RecentList != list_ || RecentBox != box_) return false;
+  if (!list_ || !box_ || RecentList.get() != list_ || RecentBox != box_) return false;
   if (paths_.insert(path).second) added_.emplace_back(path + ListSeparator + name, name);
   return true;
 }
 
 void RecentListBatch::Flush() {
-  if (added_.empty() || RecentList != list_ || RecentBox != box_) return;
+  if (added_.empty() || RecentList.get() != list_ || RecentBox != box_) return;
   if (startedEmpty_) {
     // Each entry went on top: the newest comes first.
     list_->Lines().reserve(added_.size());
@@ -178,7 +180,8 @@ void AddRecentEntry(const std::string& path, const std::string& name) {
   const std::string p = RecentListText(zl::Blank(path));
   const std::string n = RecentListText(zl::Blank(name));
   if (activeBatch && activeBatch->Take(p, n)) return;
-  if (IsInRecentList(p)) return;
+  // As IsInRecentList: without the list there is nothing to record in.
+  if (!RecentList || IsInRecentList(p)) return;
   RecentList->Insert(0, p + "*|*" + n);
-  RecentBox->Items().Insert(0, n);
+  if (RecentBox) RecentBox->Items().Insert(0, n);
 }

@@ -8,7 +8,7 @@
 #include "dialogs/frmRunSet.h"
 #include "dialogs/myfavtype.h"
 #include "mainwindow/MainForm.h"
-#include "platform/Application.h"
+#include "platform/controls/Application.h"
 
 int ProgramMain() {
   // The embedded web page and the shell's window collection need OLE on this thread.

@@ -9,7 +9,8 @@
 #include "dialogs/filterdoc.h"
 #include "dialogs/helpFrm.h"
 #include "mainwindow/MainForm.h"
-#include "platform/TreeView.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/TreeView.h"
 
 namespace {
 
@@ -29,6 +30,7 @@ void TFrmMain::BtnHelpClick(zl::Component* Sender) {
   try {
     MakeOnce(FrmHelp, this)->Show();
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnHelpClick");
   }
 }
 
@@ -38,6 +40,7 @@ void TFrmMain::BtnPCStartClick(zl::Component* Sender) {
   try {
     MakeOnce(frmRun, this)->Show();
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnPCStartClick");
   }
 }
 
@@ -45,6 +48,7 @@ void TFrmMain::BtnFilterClick(zl::Component* Sender) {
   try {
     MakeOnce(FrmFilterDOC, this)->ShowModal();
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnFilterClick");
   }
 }
 
@@ -52,6 +56,7 @@ void TFrmMain::BtnDocDisplayClick(zl::Component* Sender) {
   try {
     MakeOnce(FromDocDisplay, this)->Show();
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnDocDisplayClick");
   }
 }
 
@@ -70,5 +75,6 @@ void TFrmMain::Button10Click(zl::Component* Sender) {
     TVDocs->Select(n);
     TVDocs->Select(next, zl::ssCtrl);
   } catch (...) {
+    zl::DropFailure("TFrmMain::Button10Click");
   }
 }

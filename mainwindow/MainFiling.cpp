@@ -8,12 +8,13 @@
 #include "foundations/Texts.h"
 #include "mainwindow/FilingTrees.h"
 #include "mainwindow/MainForm.h"
-#include "platform/ImageList.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/TreeView.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Panel.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/TreeView.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void TFrmMain::AddDoc(const std::string& Url, const std::string& Title, bool IsA
     FileDocument(DocTrees{TVDocs, TVApp, TVPath, TVDoc}, hooks, Url, Title, IsApp, Date);
   } catch (...) {
     // What was filed before the failure stays.
+    zl::DropFailure("TFrmMain::AddDoc");
   }
 }
 
@@ -42,6 +44,7 @@ bool TFrmMain::IsKnownDoc(const std::string& Location) {
   try {
     return IsKnownLocation(Location);
   } catch (...) {
+    zl::DropFailure("TFrmMain::IsKnownDoc");
     return false;
   }
 }
@@ -86,6 +89,7 @@ void TFrmMain::MarkSelectedDocs() {
         Docs[static_cast<size_t>(data->DocIndex)].Selected = true;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::MarkSelectedDocs");
   }
 }
 
@@ -96,6 +100,7 @@ void TFrmMain::ShowDocHint(const TMyDoc& Doc, std::string& Text) {
     Text = Doc.DocType == dkFile ? Doc.Name : Doc.Path;
     PnlHint->SetCaption(Text);
   } catch (...) {
+    zl::DropFailure("TFrmMain::ShowDocHint");
   }
 }
 
@@ -110,6 +115,7 @@ void TFrmMain::AddMyRecent(const std::string& Path, const std::string& Name) {
     AddRecentEntry(Path, Name);
   } catch (...) {
     // A failure here never stops the filing.
+    zl::DropFailure("TFrmMain::AddMyRecent");
   }
 }
 
@@ -122,6 +128,7 @@ void TFrmMain::BtnDirSetClick(zl::Component* Sender) {
       s = "http://" + s;
     AddDoc(s, s, false, "");
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnDirSetClick");
   }
 }
 
@@ -145,5 +152,6 @@ void TFrmMain::LbFilePathClick(zl::Component* Sender) {
     PnlHint->SetCaption(*word + "  " + path);
     CurPath = path;
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbFilePathClick");
   }
 }

@@ -3,7 +3,8 @@
 // special-folder launcher, the settings, the embedded web page and the notes; the
 // search bar above it, the location line below it, and the popup menus of the tray
 // icon, the trees and the lists. The controls are built from the layout table
-// (MainLayout.cpp) and their events are bound by name from the binding table.
+// (MainLayout.cpp) into the members below, and their events are bound from the typed
+// binding table there.
 //
 // The handlers live in one file per area (MainStartup.cpp, MainPersistence.cpp,
 // MainFiling.cpp, MainPolling.cpp, MainTrees.cpp, MainTray.cpp, MainLists.cpp,
@@ -15,8 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
+#include "dialogs/DialogLayout.h"
+#include "platform/controls/Form.h"
 
+struct StoredDoc;
 struct TMyDoc;
 class TDropFilesInfo;
 class TDropFilesTarget;
@@ -55,24 +58,12 @@ class TreeView;
 class WebBrowser;
 }  // namespace zl
 
-class TFrmMain : public zl::Form {
+class TFrmMain : public dialogs::MainFramedForm {
  public:
   explicit TFrmMain(zl::Component* owner);
   ~TFrmMain() override;
 
-  // ---- Controls, in the layout's order -------------------------------------------------
-  // Borders.
-  zl::Image* ImgLeft = nullptr;
-  zl::Image* ImgRight = nullptr;
-  zl::Panel* PnlTop = nullptr;
-  zl::Image* Image3 = nullptr;
-  zl::Image* ImgCenter = nullptr;
-  zl::Image* ImgTopRight = nullptr;
-  zl::Panel* PnlBottom = nullptr;
-  zl::Image* Image6 = nullptr;
-  zl::Image* Image4 = nullptr;
-  zl::Image* Image5 = nullptr;
-
+  // ---- Controls, in the layout's order (the border strips are MainFramedForm's) ----------
   zl::ScrollBox* ScrollBox1 = nullptr;
   zl::Panel* PnlHint = nullptr;
   zl::ScrollBox* SbCenter = nullptr;
@@ -296,7 +287,7 @@ class TFrmMain : public zl::Form {
   zl::ApplicationEvents* ApplicationEvents2 = nullptr;
 
   // What building the window from its tables could not do as the tables say (a missing
-  // picture, an unknown name, an event that does not bind); empty when all is well.
+  // picture, an unknown name, a member left empty); empty when all is well.
   std::vector<std::string> LayoutProblems;
 
   // ---- State of the window ---------------------------------------------------------------
@@ -305,17 +296,21 @@ class TFrmMain : public zl::Form {
   NOTIFYICONDATAA TrayIconData{};
   TDropFilesTarget* DropTarget = nullptr;
   zl::IniFile* IniFile = nullptr;         // "defualt.ini", kept for the whole run
-  zl::StringList* LastRunList = nullptr;
-  std::string LastRunPath;
   std::string NotePath;
+  // Stored files that were there at their load but could not be read: never written
+  // in this run, since what they hold never reached memory.
+  std::vector<std::string> UnreadFiles;
   int SavedWidth = 0;
   int SavedHeight = 0;
   int LoadCount = 0;
   zl::TreeNode* HintNode = nullptr;       // compared only, never followed
   std::string CurPath;
   int AutoOpenCount = 0;
+  bool AutoOpenRunning = false;           // a re-opening (its choice included) is under way
+  bool Closing = false;                   // the close query agreed: the program is ending
   bool ResultListActive = false;
   bool AltPageShown = false;
+  std::string AutostartKey;               // the Run key of the start-with-Windows box
   bool TreeChangeFlag = false;            // set by the expand/collapse handlers; nobody reads it
   bool DocListFlag = false;               // set by the document-list handlers; nobody reads it
   bool SlideFlag = false;                 // cleared by the slide timers; nobody reads it
@@ -541,6 +536,13 @@ class TFrmMain : public zl::Form {
   void LoadFavList();
   void LoadRunList();
   void LoadRecentList();
+  // Files stored documents into the history and the trees, oldest first, with their
+  // recent entries in one batch: the start-up load and the rebuild after a deletion.
+  void FileStoredDocs(const std::vector<StoredDoc>& Stored);
+  // Writes the settings file at once with the history as it stands; false when it was
+  // not written (not loaded, unreadable at start, or the write failed).
+  bool SaveHistoryNow();
+  bool MayOverwrite(const std::string& Path) const;  // not one of UnreadFiles
 
   // History and filing.
   void AddDoc(const std::string& Url, const std::string& Title, bool IsApp, const std::string& Date);
@@ -581,6 +583,9 @@ class TFrmMain : public zl::Form {
   // Tray icon and placement.
   void ShowAtBottomRight();
   void ShowMainWindow();
+  // Wholly outside the screen, as after a tray right-click: keys must not act on lists
+  // the user can't see.
+  bool IsOffScreen();
   void ShowFavDocInPopmenu();
   void ShowRunDocInPopmenu();
   void ShowRecentDocInPopmenu();

@@ -10,22 +10,24 @@
 #include <string>
 
 #include "documents/AppParams.h"
+#include "documents/Collectors.h"
 #include "documents/DocOpener.h"
 #include "foundations/DropFilesTarget.h"
 #include "foundations/NodeData.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
-#include "platform/CheckBox.h"
-#include "platform/Edit.h"
-#include "platform/ListBox.h"
-#include "platform/Menus.h"
-#include "platform/Panel.h"
-#include "platform/Seams.h"
-#include "platform/ShellViews.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/TreeView.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Seams.h"
+#include "platform/controls/ShellViews.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/TreeView.h"
 
 namespace {
 
@@ -34,13 +36,40 @@ constexpr WORD kEnter = 13, kSpace = 32, kDelete = 46;
 constexpr char kFileUrl[] = "file:///";
 
 // What follows the first "file:///" of a path or name (anything before it goes too); a
-// text without one stays as it is, web addresses included. A favourite's "file:///"
-// location also becomes a backslash path.
-std::string WithoutFileUrl(const std::string& text, bool backslashes) {
+// text without one stays as it is, web addresses included. Favourites keep the place
+// as opening reduces it (ListEntryLocation: backslashes too); the start list keeps the
+// slashes.
+std::string WithoutFileUrl(const std::string& text) {
   const size_t at = zl::FindText(text, kFileUrl);
-  if (at == zl::npos) return text;
-  std::string rest = text.substr(at + sizeof kFileUrl - 1);
-  return backslashes ? zl::ReplaceAll(rest, "/", "\\") : rest;
+  return at == zl::npos ? text : text.substr(at + sizeof kFileUrl - 1);
+}
+
+// "http:", "mailto:", "res:", "ms-settings:"...: a scheme name of two letters or more
+// (a letter, then letters, digits, "+", "-" or "."), then a colon. One letter is a drive.
+bool HasScheme(const std::string& location) {
+  const std::string text = zl::Trim(location);
+  const size_t colon = text.find(':');
+  if (colon == std::string::npos || colon < 2) return false;
+  const auto letter = [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  if (!letter(static_cast<unsigned char>(text[0]))) return false;
+  for (size_t i = 1; i < colon; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (!letter(c) && !(c >= '0' && c <= '9') && c != '+' && c != '-' && c != '.') return false;
+  }
+  return true;
+}
+
+// Whether a favourite names a file or folder of this machine that is gone, judged by
+// the place opening would open. Web and other addresses, resource pages, the shell's
+// own places (known by their titles) and lines that aren't entries are never gone.
+bool IsGoneLocalEntry(const std::string& line) {
+  if (line.find(ListSeparator) == std::string::npos) return false;
+  TMyDocObj obj;
+  ParseListLine(line, obj);
+  if (IsSpecialShellTitle(obj.Name)) return false;
+  const std::string place = ListEntryLocation(obj.Path);
+  if (HasScheme(place) || zl::Contains(place, "res:")) return false;
+  return !PathExists(place);
 }
 
 // Puts path "*|*" name at the top of List and the name at the top of Box. Both get the
@@ -102,15 +131,17 @@ class NoRedraw {
 
 void TFrmMain::AddMyLove(const std::string& Path, const std::string& Name) {
   try {
-    InsertAtTop(FavList, LbMyLove, WithoutFileUrl(Path, true), WithoutFileUrl(Name, true));
+    InsertAtTop(FavList.get(), LbMyLove, ListEntryLocation(Path), ListEntryLocation(Name));
   } catch (...) {
+    zl::DropFailure("TFrmMain::AddMyLove");
   }
 }
 
 void TFrmMain::AddMyRun(const std::string& Path, const std::string& Name) {
   try {
-    InsertAtTop(RunList, LbAutoRun, WithoutFileUrl(Path, false), WithoutFileUrl(Name, false));
+    InsertAtTop(RunList.get(), LbAutoRun, WithoutFileUrl(Path), WithoutFileUrl(Name));
   } catch (...) {
+    zl::DropFailure("TFrmMain::AddMyRun");
   }
 }
 
@@ -136,6 +167,7 @@ void TFrmMain::MyMyLoveClick(zl::Component* Sender) {
     std::string path, name;
     if (SelectedTreeDoc(*this, path, name)) AddMyLove(path, name);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MyMyLoveClick");
   }
 }
 
@@ -144,6 +176,7 @@ void TFrmMain::MnAddToRunListClick(zl::Component* Sender) {
     std::string path, name;
     if (SelectedTreeDoc(*this, path, name)) AddMyRun(path, name);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnAddToRunListClick");
   }
 }
 
@@ -160,6 +193,7 @@ void TFrmMain::FavDropFiles(zl::Component* Sender, TDropFilesInfo& Info) {
       added = true;
     } catch (...) {
       // What was added before the failure stays; there is no beep.
+      zl::DropFailure("TFrmMain::FavDropFiles");
     }
   }
   if (added) MessageBeep(MB_ICONASTERISK);
@@ -167,11 +201,11 @@ void TFrmMain::FavDropFiles(zl::Component* Sender, TDropFilesInfo& Info) {
 
 // ---- Opening and deleting ------------------------------------------------------------
 
-void TFrmMain::OpenSelectedFavItem() { OpenSelectedListEntry(FavList, LbMyLove); }
-void TFrmMain::OpenSelectedRunItem() { OpenSelectedListEntry(RunList, LbAutoRun); }
-void TFrmMain::OpenSelectedRecentItem() { OpenSelectedListEntry(RecentList, RecentBox); }
-void TFrmMain::DeleteSelectedFavItems() { DeleteSelectedListEntries(FavList, LbMyLove); }
-void TFrmMain::DeleteSelectedRunItems() { DeleteSelectedListEntries(RunList, LbAutoRun); }
+void TFrmMain::OpenSelectedFavItem() { OpenSelectedListEntry(FavList.get(), LbMyLove); }
+void TFrmMain::OpenSelectedRunItem() { OpenSelectedListEntry(RunList.get(), LbAutoRun); }
+void TFrmMain::OpenSelectedRecentItem() { OpenSelectedListEntry(RecentList.get(), RecentBox); }
+void TFrmMain::DeleteSelectedFavItems() { DeleteSelectedListEntries(FavList.get(), LbMyLove); }
+void TFrmMain::DeleteSelectedRunItems() { DeleteSelectedListEntries(RunList.get(), LbAutoRun); }
 
 void TFrmMain::LbMyLoveDblClick(zl::Component* Sender) { OpenSelectedFavItem(); }
 void TFrmMain::MnOpenMyFavDocClick(zl::Component* Sender) { OpenSelectedFavItem(); }
@@ -181,19 +215,25 @@ void TFrmMain::N37Click(zl::Component* Sender) { DeleteSelectedRunItems(); }
 void TFrmMain::N38Click(zl::Component* Sender) { OpenSelectedRunItem(); }
 void TFrmMain::LbRecentDblClick(zl::Component* Sender) { OpenSelectedRecentItem(); }
 
+// A parked window still has the focus after the tray menu closes; its keys must not
+// open or delete what the user can't see.
 void TFrmMain::LbMyLoveKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {
   try {
+    if (IsOffScreen()) return;
     if (Key == kEnter || Key == kSpace) OpenSelectedFavItem();
     else if (Key == kDelete) DeleteSelectedFavItems();
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbMyLoveKeyDown");
   }
 }
 
 void TFrmMain::LbAutoRunKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Shift) {
   try {
+    if (IsOffScreen()) return;
     if (Key == kEnter || Key == kSpace) OpenSelectedRunItem();
     else if (Key == kDelete) DeleteSelectedRunItems();
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbAutoRunKeyDown");
   }
 }
 
@@ -204,33 +244,36 @@ void TFrmMain::LbTempKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState Sh
     for (int i = box->Items().Count() - 1; i >= 0; --i)
       if (box->Selected(i)) box->Items().Delete(i);
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbTempKeyDown");
   }
 }
 
 void TFrmMain::MnQXDeleteNotExistsDocClick(zl::Component* Sender) {
   try {
     if (!FavList) return;
-    // Each line is judged by its own path; a line without one has nothing to keep.
+    // Each line is judged on its own; a box item without a line has nothing to judge.
     int i = 0;
-    while (i < LbMyLove->Items().Count()) {
-      if (PathExists(LinePath(FavList, i))) {
+    while (i < LbMyLove->Items().Count() && i < FavList->Count()) {
+      if (!IsGoneLocalEntry((*FavList)[i])) {
         ++i;
         continue;
       }
-      if (i < FavList->Count()) FavList->Delete(i);
+      FavList->Delete(i);
       LbMyLove->Items().Delete(i);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnQXDeleteNotExistsDocClick");
   }
 }
 
 void TFrmMain::MnOpenDirInAutoRUnClick(zl::Component* Sender) {
   try {
-    const int k = FocusedEntry(RunList, LbAutoRun);
+    const int k = FocusedEntry(RunList.get(), LbAutoRun);
     if (k < 0) return;
-    const std::string folder = FolderOf(zl::ReplaceAll(LinePath(RunList, k), "/", "\\"));
+    const std::string folder = FolderOf(zl::ReplaceAll(LinePath(RunList.get(), k), "/", "\\"));
     if (!folder.empty() && zl::DirectoryExists(folder)) OpenLocation(folder, false);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnOpenDirInAutoRUnClick");
   }
 }
 
@@ -239,6 +282,7 @@ void TFrmMain::SVIEHisDblClick(zl::Component* Sender) {
     const int i = SVIEHis->ItemIndex();
     if (i >= 0 && i < SVIEHis->Count()) zl::GetDialogs().ShowMessage(SVIEHis->ItemPath(i));
   } catch (...) {
+    zl::DropFailure("TFrmMain::SVIEHisDblClick");
   }
 }
 
@@ -249,11 +293,13 @@ void TFrmMain::LbMyLoveMouseDown(zl::Component* Sender, zl::MouseButton Button, 
   try {
     if (Button != zl::MouseButton::Right) return;
     const int hit = LbMyLove->ItemAtPos(POINT{X, Y}, true);
-    // Selecting moves the focus rectangle with it; only the marks are to change here.
-    const int focus = LbMyLove->ItemIndex();
+    // The focus goes with the selection, so that the menu's commands on one entry
+    // ("打开", "修改收藏夹") act on the item clicked, as deleting does. Below the last
+    // item nothing is selected and the focus stays.
     for (int i = 0; i < LbMyLove->Items().Count(); ++i) LbMyLove->SetSelected(i, i == hit);
-    if (focus >= 0 && focus < LbMyLove->Items().Count()) LbMyLove->SetItemIndex(focus);
+    if (hit >= 0) LbMyLove->SetItemIndex(hit);
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbMyLoveMouseDown");
   }
 }
 
@@ -265,6 +311,7 @@ void TFrmMain::LbMyLoveMouseMove(zl::Component* Sender, zl::ShiftState Shift, in
     text = zl::ReplaceAll(text, ListSeparator, FavNameHintSeparator);
     PnlHint->SetCaption(FavPathHintPrefix + text + "』");
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbMyLoveMouseMove");
   }
 }
 
@@ -272,11 +319,12 @@ void TFrmMain::LbMyLoveMouseMove(zl::Component* Sender, zl::ShiftState Shift, in
 
 void TFrmMain::LbMyLoveClick(zl::Component* Sender) {
   try {
-    const int k = FocusedEntry(FavList, LbMyLove);
+    const int k = FocusedEntry(FavList.get(), LbMyLove);
     if (k < 0) return;
     EdtNewFavDisplay->SetText(LbMyLove->Items()[k]);
-    EdtNewFavPath->SetText(LinePath(FavList, k));
+    EdtNewFavPath->SetText(LinePath(FavList.get(), k));
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbMyLoveClick");
   }
 }
 
@@ -287,6 +335,7 @@ void TFrmMain::MnNewToFavClick(zl::Component* Sender) {
     EdtNewFavDisplay->SetText("");
     EdtNewFavPath->SetText("");
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnNewToFavClick");
   }
 }
 
@@ -296,25 +345,28 @@ void TFrmMain::MnUpdateFavClick(zl::Component* Sender) {
     PnlNewFav->SetVisible(true);
     LbMyLoveClick(Sender);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnUpdateFavClick");
   }
 }
 
 void TFrmMain::BtnQXAddToFavClick(zl::Component* Sender) {
   try {
-    InsertAtTop(FavList, LbMyLove, zl::Trim(EdtNewFavPath->Text()), zl::Trim(EdtNewFavDisplay->Text()));
+    InsertAtTop(FavList.get(), LbMyLove, zl::Trim(EdtNewFavPath->Text()), zl::Trim(EdtNewFavDisplay->Text()));
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnQXAddToFavClick");
   }
 }
 
 void TFrmMain::BtnQXUpdateFavClick(zl::Component* Sender) {
   try {
-    const int k = FocusedEntry(FavList, LbMyLove);
+    const int k = FocusedEntry(FavList.get(), LbMyLove);
     if (k < 0) return;
     const std::string name = zl::Trim(EdtNewFavDisplay->Text());
     const std::string path = zl::Trim(EdtNewFavPath->Text());
     (*FavList)[k] = MakeListLine(path, name);
     LbMyLove->Items().Set(k, zl::Blank(name));
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnQXUpdateFavClick");
   }
 }
 
@@ -325,6 +377,7 @@ void TFrmMain::MnShowFavEditClick(zl::Component* Sender) {
     PnlNewFav->SetVisible(show);
     CbFavEdit->SetChecked(show);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnShowFavEditClick");
   }
 }
 
@@ -334,6 +387,7 @@ void TFrmMain::CbFavEditClick(zl::Component* Sender) {
     PnlNewFav->SetVisible(show);
     MnShowFavEdit->Checked = show;
   } catch (...) {
+    zl::DropFailure("TFrmMain::CbFavEditClick");
   }
 }
 
@@ -343,5 +397,6 @@ void TFrmMain::BtnCancelNewFavClick(zl::Component* Sender) {
     PnlNewFav->SetVisible(false);
     zl::GetDialogs().ShowMessage(FavEditHiddenNotice);
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnCancelNewFavClick");
   }
 }

@@ -7,16 +7,17 @@
 #include "documents/ShellWindowSource.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
-#include "platform/Application.h"
-#include "platform/CheckBox.h"
-#include "platform/ProgressBar.h"
-#include "platform/ScrollBar.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/Timer.h"
-#include "platform/TreeView.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/TreeView.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ void TFrmMain::RefreshOpenDocs() {
     Breathe(ProgressBar1, 3, false);
     Breathe(ProgressBar1, 3, false);
   } catch (...) {
+    zl::DropFailure("TFrmMain::RefreshOpenDocs");
   }
 }
 
@@ -63,6 +65,7 @@ void TFrmMain::ImportRunningPrograms() {
       AddDocIfNew(obj.Path, obj.Name, true);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::ImportRunningPrograms");
   }
 }
 
@@ -79,6 +82,7 @@ void TFrmMain::ImportShellWindows() {
       Sleep(5);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::ImportShellWindows");
   }
 }
 
@@ -86,16 +90,17 @@ void TFrmMain::AddDocIfNew(const std::string& Path, const std::string& Name, boo
   try {
     if (!IsKnownDoc(Path)) AddDoc(Path, Name, IsApp, "");
   } catch (...) {
+    zl::DropFailure("TFrmMain::AddDocIfNew");
   }
 }
 
 void TFrmMain::CaptureLastRun() {
   try {
-    if (!LastRunList) LastRunList = new zl::StringList();
-    LastRunList->Clear();
+    NeedList(LastRunList).Clear();
     CollectRunningProgramPaths();
     CollectShellWindowLocations();
   } catch (...) {
+    zl::DropFailure("TFrmMain::CaptureLastRun");
   }
 }
 
@@ -111,6 +116,7 @@ void TFrmMain::CollectRunningProgramPaths() {
       AddLastRunLocation(path);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::CollectRunningProgramPaths");
   }
 }
 
@@ -136,6 +142,7 @@ void TFrmMain::TimerCheckDocsTimer(zl::Component* Sender) {
   try {
     if (CbQXRefresh && CbQXRefresh->Checked()) RefreshOpenDocs();
   } catch (...) {
+    zl::DropFailure("TFrmMain::TimerCheckDocsTimer");
     if (TimerCheckDocs) TimerCheckDocs->SetEnabled(false);
   }
 }

@@ -10,17 +10,18 @@
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
-#include "platform/Application.h"
-#include "platform/Edit.h"
-#include "platform/ListBox.h"
-#include "platform/PageControl.h"
-#include "platform/ScrollBox.h"
-#include "platform/Seams.h"
-#include "platform/Shape.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/Timer.h"
-#include "platform/WebBrowser.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/ScrollBox.h"
+#include "platform/controls/Seams.h"
+#include "platform/controls/Shape.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/WebBrowser.h"
 
 namespace {
 
@@ -53,6 +54,13 @@ bool CurrentResult(zl::ListBox* list, std::string& text) {
   if (i < 0 || i >= list->Items().Count()) return false;
   text = list->Items()[i];
   return true;
+}
+
+// Every way of putting the list away ends the keyboard's work in it; left set, the
+// flag would keep the live search off for the rest of the run.
+void HideResults(TFrmMain& form) {
+  if (form.LbSearchResult) form.LbSearchResult->Hide();
+  form.ResultListActive = false;
 }
 
 }  // namespace
@@ -115,6 +123,7 @@ void TFrmMain::EdtSearchChange(zl::Component* Sender) {
     LbSearchResult->SetBounds(20, ShapeSearch->Top() + ShapeSearch->Height() + 20, Width() - 40, 200);
     FillSearchResults();
   } catch (...) {
+    zl::DropFailure("TFrmMain::EdtSearchChange");
   }
 }
 
@@ -123,13 +132,15 @@ void TFrmMain::FillSearchResults() {
     LbSearchResult->Show();
     LbSearchResult->Items().Clear();
     const std::string t = zl::LowerCase(zl::Trim(EdtSearch->Text()));
-    // An empty text is found nowhere, so a blank box lists nothing.
+    // Letter case doesn't count in the match, but the list shows the path as it is
+    // stored, which is what a pick opens. An empty text is found nowhere, so a blank
+    // box lists nothing.
     for (const TMyDoc& doc : Docs) {
-      std::string path = zl::LowerCase(doc.Path);
-      if (zl::Contains(path, t) || zl::Contains(zl::LowerCase(doc.Name), t))
-        LbSearchResult->Items().Add(path);
+      if (zl::Contains(zl::LowerCase(doc.Path), t) || zl::Contains(zl::LowerCase(doc.Name), t))
+        LbSearchResult->Items().Add(doc.Path);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::FillSearchResults");
   }
 }
 
@@ -146,11 +157,11 @@ void TFrmMain::EdtSearchKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState
           else
             WebSearch();
         }
-        LbSearchResult->Hide();
+        HideResults(*this);
         break;
       }
       case VK_ESCAPE:
-        LbSearchResult->Hide();
+        HideResults(*this);
         break;
       case VK_DOWN:
         if (!LbSearchResult->CanFocus()) break;
@@ -160,6 +171,7 @@ void TFrmMain::EdtSearchKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState
         break;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::EdtSearchKeyDown");
   }
 }
 
@@ -175,18 +187,17 @@ void TFrmMain::LbSearchResultKeyDown(zl::Component* Sender, WORD& Key, zl::Shift
       case VK_SPACE:
         if (!hasCurrent) break;
         OpenLocation(current, false);
-        LbSearchResult->Hide();
-        ResultListActive = false;
+        HideResults(*this);
         break;
       case VK_ESCAPE:
-        LbSearchResult->Hide();
-        ResultListActive = false;
+        HideResults(*this);
         break;
       default:
         // Runs before the list moves, so an arrow key copies the item it leaves.
         if (hasCurrent) EdtSearch->SetText(current);
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbSearchResultKeyDown");
   }
 }
 
@@ -197,31 +208,31 @@ void TFrmMain::LbSearchResultMouseDown(zl::Component* Sender, zl::MouseButton Bu
     std::string current;
     if (!CurrentResult(LbSearchResult, current)) return;
     OpenLocation(current, false);
-    LbSearchResult->Hide();
-    ResultListActive = false;
+    HideResults(*this);
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbSearchResultMouseDown");
   }
 }
 
 void TFrmMain::BtnQXSearchClick(zl::Component* Sender) { WebSearch(); }
 
 // A click anywhere else, or the focus entering the document pages, puts the list away.
-void TFrmMain::TVDocsClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::TVAppClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::TVPathClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::TVDocClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::SVIEHisClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::ShellTreeView1Click(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::TVIEFavClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::SVIEFavClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::SbSearchTextClick(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
-void TFrmMain::TVAllDocsEnter(zl::Component* Sender) { if (LbSearchResult) LbSearchResult->Hide(); }
+void TFrmMain::TVDocsClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::TVAppClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::TVPathClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::TVDocClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::SVIEHisClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::ShellTreeView1Click(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::TVIEFavClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::SVIEFavClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::SbSearchTextClick(zl::Component* Sender) { HideResults(*this); }
+void TFrmMain::TVAllDocsEnter(zl::Component* Sender) { HideResults(*this); }
 
 // ---- The web page ------------------------------------------------------------------------
 
 void TFrmMain::WebSearch() {
   try {
-    LbSearchResult->Hide();
+    HideResults(*this);
     if (TVControl->ActivePageIndex() != kWebPage) {
       TVControl->SetActivePageIndex(kWebPage);
       TVControlChange(TVControl);
@@ -234,6 +245,7 @@ void TFrmMain::WebSearch() {
     // No page yet, a page without the function, a script error: nothing to do.
     WebBrowser1->ExecScript(SearchNowScript(EdtSearch->Text()), "JavaScript");
   } catch (...) {
+    zl::DropFailure("TFrmMain::WebSearch");
   }
 }
 
@@ -244,6 +256,7 @@ void TFrmMain::NavigateRandomWebPage() {
     const std::string url = SearchPageUrl(NextSearchPageQuery(DrawPercent(), AltPageShown));
     if (!url.empty()) WebBrowser1->Navigate(url);
   } catch (...) {
+    zl::DropFailure("TFrmMain::NavigateRandomWebPage");
   }
 }
 
@@ -251,6 +264,7 @@ void TFrmMain::WebBrowser1NavigateComplete2(zl::Component* Sender, const std::st
   try {
     TimerCheckBrowser->SetEnabled(true);
   } catch (...) {
+    zl::DropFailure("TFrmMain::WebBrowser1NavigateComplete2");
   }
 }
 
@@ -264,6 +278,7 @@ void TFrmMain::FormResize(zl::Component* Sender) {
     EdtNewFavDisplay->SetWidth(Width() - 140);
     EdtNewFavPath->SetWidth(EdtNewFavDisplay->Width());
   } catch (...) {
+    zl::DropFailure("TFrmMain::FormResize");
   }
 }
 
@@ -277,6 +292,7 @@ void TFrmMain::LbRelateKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState 
     SbRelate->Hide();
     DocListFlag = false;
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbRelateKeyDown");
   }
 }
 
@@ -292,6 +308,7 @@ void TFrmMain::LbDocsExit(zl::Component* Sender) {
     LbRelation->Items().Clear();
     SbRelate->Hide();
   } catch (...) {
+    zl::DropFailure("TFrmMain::LbDocsExit");
   }
 }
 
@@ -315,5 +332,6 @@ void TFrmMain::Button1Click(zl::Component* Sender) {
   try {
     zl::GetLauncher().ShellExecute(Handle(), "open", kPublicSearchUrl, "", "", SW_SHOW);
   } catch (...) {
+    zl::DropFailure("TFrmMain::Button1Click");
   }
 }

@@ -10,22 +10,24 @@
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
-#include "platform/Application.h"
-#include "platform/Button.h"
-#include "platform/Image.h"
-#include "platform/ProgressBar.h"
-#include "platform/SpeedButton.h"
-#include "platform/IniFile.h"
-#include "platform/ListBox.h"
-#include "platform/Menus.h"
-#include "platform/Picture.h"
-#include "platform/RadioGroup.h"
-#include "platform/Seams.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/Timer.h"
-#include "platform/TreeView.h"
-#include "platform/WebBrowser.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/base/IniFile.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/Messages.h"
+#include "platform/controls/Picture.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/Seams.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/TreeView.h"
+#include "platform/controls/WebBrowser.h"
 
 namespace {
 
@@ -52,23 +54,25 @@ const UINT kTaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
 
 // The list files and the settings, as the window's closing writes them. Each file
 // stands on its own: one that can't be written leaves the others to be saved, and a
-// list that was never loaded (its path is still empty) is left alone, so it can't
-// overwrite what is stored.
+// list that was never loaded (its path is still empty), or whose file was there but
+// could not be read, is left alone, so it can't overwrite what is stored.
 void SaveEverything(TFrmMain& f) {
   if (!FavList) return;  // the settings were never loaded: keep every file as it is
-  auto save = [](zl::StringList* list, const std::string& path) {
+  auto save = [&f](zl::StringList* list, const std::string& path) {
     try {
-      if (list && !path.empty()) list->SaveToFile(path);
+      if (list && !path.empty() && f.MayOverwrite(path)) list->SaveToFile(path);
     } catch (...) {
+      zl::DropFailure("SaveEverything/list");
     }
   };
-  save(FavList, FavPath);
-  save(RecentList, RecPath);
-  save(RunList, RunPath);
-  save(f.LastRunList, f.LastRunPath);
+  save(FavList.get(), FavPath);
+  save(RecentList.get(), RecPath);
+  save(RunList.get(), RunPath);
+  save(LastRunList.get(), LastRunPath);
   try {
     f.SaveSettings();
   } catch (...) {
+    zl::DropFailure("SaveEverything");
   }
 }
 
@@ -87,8 +91,8 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
     RecentBox->SetAlign(zl::Align::Client);
     RecentBox->SetParent(this);
 
-    RunList = new zl::StringList();
-    RecentList = new zl::StringList();
+    RenewList(RunList);
+    RenewList(RecentList);
 
     LoadSettings();
 
@@ -106,7 +110,7 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
     TrayIconData.hWnd = Handle();
     TrayIconData.uID = 0;
     TrayIconData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    TrayIconData.uCallbackMessage = WM_USER + 1;
+    TrayIconData.uCallbackMessage = zl::WM_ZL_TRAYICON;
     TrayIconData.hIcon = LoadIconA(GetModuleHandleA(nullptr), "MAINICON");
     std::string tip = zl::CutAt(zl::App().Title(), sizeof(TrayIconData.szTip) - 1);
     lstrcpynA(TrayIconData.szTip, tip.c_str(), sizeof(TrayIconData.szTip));
@@ -123,12 +127,16 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
       try {
         CaptureLastRun();
       } catch (...) {
+        zl::DropFailure("TFrmMain::FormCreate/WM_QUERYENDSESSION");
       }
       m.Result = TRUE;
       return true;
     });
     AddMessageHandler(WM_ENDSESSION, [this](zl::Message& m) {
-      if (m.WParam) SaveEverything(*this);
+      if (m.WParam) {
+        Closing = true;
+        SaveEverything(*this);
+      }
       m.Result = 0;
       return true;
     });
@@ -144,6 +152,7 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
     SetWindowLongA(app, GWL_EXSTYLE, GetWindowLongA(app, GWL_EXSTYLE) | WS_EX_TOOLWINDOW);
     ShowWindow(app, SW_SHOW);
   } catch (...) {
+    zl::DropFailure("TFrmMain::FormCreate");
   }
   TimerFirstRun->SetEnabled(true);
 }
@@ -181,6 +190,7 @@ void TFrmMain::ApplyTextsAndImages() {
     LoadJpegResource(picture, "ImgQXPCControl", "jpg");
     if (!picture.Empty()) ImgQXPCControl->SetPicture(std::move(picture));
   } catch (...) {
+    zl::DropFailure("TFrmMain::ApplyTextsAndImages");
   }
 }
 
@@ -208,6 +218,7 @@ void TFrmMain::TimerFirstRunTimer(zl::Component* Sender) {
     std::string url = MakerPageUrl("search/");
     if (!url.empty()) WebBrowser1->Navigate(url + "?f");
   } catch (...) {
+    zl::DropFailure("TFrmMain::TimerFirstRunTimer");
   }
 }
 
@@ -215,8 +226,10 @@ void TFrmMain::FormCloseQuery(zl::Component* Sender, bool& CanClose) {
   try {
     CaptureLastRun();
   } catch (...) {
+    zl::DropFailure("TFrmMain::FormCloseQuery");
   }
   CanClose = true;
+  Closing = true;
 }
 
 void TFrmMain::MnQXExitClick(zl::Component* Sender) {
@@ -234,21 +247,14 @@ void TFrmMain::FormDestroy(zl::Component* Sender) {
     ToolButtonsBmp = nullptr;
     delete MonitorBtnBmp;
     MonitorBtnBmp = nullptr;
-    delete FavList;
-    FavList = nullptr;
-    delete LastRunList;
-    LastRunList = nullptr;
-    delete RecentList;
-    RecentList = nullptr;
-    delete RunList;
-    RunList = nullptr;
-    delete ShellWinList;
-    ShellWinList = nullptr;
   } catch (...) {
+    zl::DropFailure("TFrmMain::FormDestroy");
   }
   FreeParamLists();
 }
 
 // The exception event is assigned, so whatever escapes a handler ends here, dropped:
 // no box, no log.
-void TFrmMain::ApplicationEvents1Exception(zl::Component* Sender, const std::exception* E) {}
+void TFrmMain::ApplicationEvents1Exception(zl::Component* Sender, const std::exception* E) {
+  zl::DropFailure("TFrmMain::ApplicationEvents1Exception");
+}

@@ -4,19 +4,25 @@
 
 #include "foundations/ShellHelpers.h"
 #include "mainwindow/MainForm.h"
-#include "platform/Application.h"
-#include "platform/ComRef.h"
-#include "platform/Menus.h"
-#include "platform/Seams.h"
-#include "platform/SpeedButton.h"
-#include "platform/Text936.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/Application.h"
+#include "platform/base/ComRef.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/Seams.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/base/Text936.h"
 
 namespace {
 
 // Folders open with no owner window.
 void OpenFolder(int csidl) { OpenSpecialFolder(csidl, nullptr); }
 
-void SystemDirectory() { OpenLocation(GetSystemDir(), false); }
+// A folder that can't be read opens nothing: handed over empty, it would be taken for
+// a web address.
+void SystemDirectory() {
+  const std::string dir = GetSystemDir();
+  if (!dir.empty()) OpenLocation(dir, false);
+}
 
 // A program of the system folder, by its full path: a bare name is looked for in the
 // program's own folder before the system folder (ShellExecute documentation, lpFile), so a
@@ -52,6 +58,7 @@ void TFrmMain::BtnMoreSpecDirClick(zl::Component* Sender) {
     // The button's place is on its page, not on the window, so the menu opens near it.
     PmMoreSpecialDir->Popup(BtnMoreSpecDir->Left() + Left(), BtnMoreSpecDir->Top() + Top() + 30);
   } catch (...) {
+    zl::DropFailure("TFrmMain::BtnMoreSpecDirClick");
   }
 }
 

@@ -10,10 +10,11 @@
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
-#include "platform/CheckBox.h"
-#include "platform/Menus.h"
-#include "platform/StringList.h"
-#include "platform/Timer.h"
+#include "platform/base/DropFailure.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Menus.h"
+#include "platform/base/StringList.h"
+#include "platform/controls/Timer.h"
 
 namespace {
 
@@ -58,11 +59,22 @@ void EmptySubmenu(zl::MenuItem* submenu) {
   while (submenu->Count() > 0) submenu->Delete(submenu->Count() - 1);
 }
 
+// A submenu item keeps the line it was made from. The list can change while the menu
+// is up (a poll in the menu's loop puts new lines on top), and the item must open what
+// it showed, not what its line number holds by then.
+class ListMenuItem final : public zl::MenuItem {
+ public:
+  using zl::MenuItem::MenuItem;
+  std::string Path, Name;
+};
+
 zl::MenuItem* NewListItem(zl::MenuItem* submenu, const std::string& line, int index,
                           const std::string& hintPrefix, zl::NotifyEvent onClick) {
   TMyDocObj obj;  // a line without "*|*" gives an empty name and path
   ParseListLine(line, obj);
-  auto* item = new zl::MenuItem(submenu);
+  auto* item = new ListMenuItem(submenu);
+  item->Path = obj.Path;
+  item->Name = obj.Name;
   item->Caption = "（&" + std::to_string(index + 1) + "） " + obj.Name;
   item->Hint = hintPrefix + obj.Path;
   item->Tag = index;
@@ -86,23 +98,23 @@ void FillSubmenu(zl::MenuItem* submenu, const zl::StringList* list, bool reverse
       for (int i = count - 1; i >= 0; --i) NewListItem(submenu, (*list)[i], i, hintPrefix, onClick);
     }
   } catch (...) {
+    zl::DropFailure("FillSubmenu");
   }
 }
 
-// Opens the line that the clicked item stands for, as the list holds it now; a line
-// that has gone since the menu was filled opens nothing.
-void OpenListItem(zl::Component* sender, const zl::StringList* list) {
+// Opens the line that the clicked item was made from, whatever the list holds now.
+void OpenListItem(zl::Component* sender) {
   ItemClickScope scope;
   try {
-    if (!sender || !list) return;
-    const int i = sender->Tag;
-    if (i < 0 || i >= list->Count()) return;
-    TMyDocObj obj;
-    ParseListLine((*list)[i], obj);
-    OpenLocation(obj.Path, true);
+    if (auto* item = dynamic_cast<ListMenuItem*>(sender)) OpenLocation(item->Path, true);
   } catch (...) {
+    zl::DropFailure("OpenListItem");
   }
 }
+
+// Set while the start-with-Windows box is being set to what the key holds: the box's
+// handler then has nothing to write.
+bool g_showingAutostart = false;
 
 }  // namespace
 
@@ -149,6 +161,7 @@ bool TFrmMain::WMSysCommand(zl::Message& Msg) {
     }
     DefaultHandler(Msg);
   } catch (...) {
+    zl::DropFailure("TFrmMain::WMSysCommand");
   }
   return true;
 }
@@ -156,38 +169,52 @@ bool TFrmMain::WMSysCommand(zl::Message& Msg) {
 void TFrmMain::ShowAtBottomRight() {
   try {
     RestoreNormal(Handle());
-    SetLeft(ScreenWidth() - Width() - kRightMargin);
-    SetTop(ScreenHeight() - Height() - kBottomMargin);
+    // Never past the top-left corner: a window larger than the screen keeps its caption
+    // in reach.
+    SetLeft(std::max(0, ScreenWidth() - Width() - kRightMargin));
+    SetTop(std::max(0, ScreenHeight() - Height() - kBottomMargin));
     Show();
   } catch (...) {
+    zl::DropFailure("TFrmMain::ShowAtBottomRight");
   }
+}
+
+bool TFrmMain::IsOffScreen() {
+  RECT window{Left(), Top(), Left() + Width(), Top() + Height()};
+  if (HandleAllocated()) GetWindowRect(Handle(), &window);
+  const RECT screen{GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN),
+                    GetSystemMetrics(SM_XVIRTUALSCREEN) + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                    GetSystemMetrics(SM_YVIRTUALSCREEN) + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+  RECT both;
+  return !IntersectRect(&both, &window, &screen);
 }
 
 void TFrmMain::ShowMainWindow() {
   try {
     ShowAtBottomRight();
   } catch (...) {
+    zl::DropFailure("TFrmMain::ShowMainWindow");
   }
 }
 
 void TFrmMain::ShowFavDocInPopmenu() {
-  FillSubmenu(PmMyDocs, FavList, false, kAllLines, FavHintPrefix,
+  FillSubmenu(PmMyDocs, FavList.get(), false, kAllLines, FavHintPrefix,
               [this](zl::Component* s) { FavMenuItemClick(s); });
 }
 
 void TFrmMain::ShowRunDocInPopmenu() {
-  FillSubmenu(PmAutoRun, RunList, false, kAllLines, MsgCurrentPath,
+  FillSubmenu(PmAutoRun, RunList.get(), false, kAllLines, MsgCurrentPath,
               [this](zl::Component* s) { RunMenuItemClick(s); });
 }
 
 void TFrmMain::ShowRecentDocInPopmenu() {
-  FillSubmenu(PmRecent, RecentList, true, kMaxRecentItems, MsgCurrentPath,
+  FillSubmenu(PmRecent, RecentList.get(), true, kMaxRecentItems, MsgCurrentPath,
               [this](zl::Component* s) { RecentMenuItemClick(s); });
 }
 
-void TFrmMain::FavMenuItemClick(zl::Component* Sender) { OpenListItem(Sender, FavList); }
-void TFrmMain::RunMenuItemClick(zl::Component* Sender) { OpenListItem(Sender, RunList); }
-void TFrmMain::RecentMenuItemClick(zl::Component* Sender) { OpenListItem(Sender, RecentList); }
+void TFrmMain::FavMenuItemClick(zl::Component* Sender) { OpenListItem(Sender); }
+void TFrmMain::RunMenuItemClick(zl::Component* Sender) { OpenListItem(Sender); }
+void TFrmMain::RecentMenuItemClick(zl::Component* Sender) { OpenListItem(Sender); }
 
 void TFrmMain::MnOpenLumvoClick(zl::Component* Sender) { ShowAtBottomRight(); }
 
@@ -196,13 +223,25 @@ void TFrmMain::CbQXOnTopClick(zl::Component* Sender) {
   try {
     SetFormStyle(CbQXOnTop->Checked() ? zl::FormStyle::StayOnTop : zl::FormStyle::Normal);
   } catch (...) {
+    zl::DropFailure("TFrmMain::CbQXOnTopClick");
   }
 }
 
 // The Run value holds the path in quotes: a path with blanks, unquoted, would let
-// Windows start whatever program sits at its first blank.
+// Windows start whatever program sits at its first blank. Writing needs rights to the
+// key that a user may not have, and it fails silently; so the box shows afterwards
+// what the key holds, not what was asked.
 void TFrmMain::MnQXAutoRunClick(zl::Component* Sender) {
-  SetAutostart(ProductName, QuotedExePath(), MnQXAutoRun->Checked());
+  if (g_showingAutostart) return;
+  try {
+    const bool wanted = MnQXAutoRun->Checked();
+    SetAutostart(ProductName, wanted ? QuotedExePath() : std::string(), wanted, AutostartKey);
+    g_showingAutostart = true;
+    MnQXAutoRun->SetChecked(IsAutostart(ProductName, AutostartKey));
+  } catch (...) {
+    zl::DropFailure("TFrmMain::MnQXAutoRunClick");
+  }
+  g_showingAutostart = false;
 }
 
 void TFrmMain::timerShowTimer(zl::Component* Sender) {
@@ -215,6 +254,7 @@ void TFrmMain::timerShowTimer(zl::Component* Sender) {
       SlideFlag = false;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::timerShowTimer");
   }
 }
 
@@ -228,5 +268,6 @@ void TFrmMain::timerHideTimer(zl::Component* Sender) {
       SlideFlag = false;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::timerHideTimer");
   }
 }

@@ -9,27 +9,28 @@
 #include "foundations/NodeData.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
+#include "mainwindow/FilingTrees.h"
 #include "mainwindow/MainForm.h"
-#include "platform/CheckBox.h"
-#include "platform/Graphics.h"
-#include "platform/IniFile.h"
-#include "platform/ListBox.h"
-#include "platform/Menus.h"
-#include "platform/PageControl.h"
-#include "platform/Panel.h"
-#include "platform/Picture.h"
-#include "platform/Seams.h"
-#include "platform/ShellViews.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/Timer.h"
-#include "platform/Tooltips.h"
-#include "platform/TreeView.h"
+#include "platform/base/DropFailure.h"
+#include "mainwindow/SettingsFile.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Graphics.h"
+#include "platform/base/IniFile.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Picture.h"
+#include "platform/controls/Seams.h"
+#include "platform/controls/ShellViews.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/Tooltips.h"
+#include "platform/controls/TreeView.h"
 
 namespace {
 
-constexpr const char* kDocsSection = "docs";
-// Asked before the whole history goes: nothing brings it back.
 // The index in Docs of the node's document, or -1. A node whose payload is missing or
 // names no entry of the history (a stale or foreign node) has no document.
 int NodeDocIndex(const zl::TreeNode* node) {
@@ -51,6 +52,7 @@ void DrawTabStrip(const zl::Bitmap* strip, HDC dc) {
     if (!strip || strip->Empty() || !dc) return;
     zl::DrawBitmap(dc, *strip, RECT{0, 0, strip->Width(), strip->Height()}, zl::BitmapFit::Unscaled);
   } catch (...) {
+    zl::DropFailure("DrawTabStrip");
   }
 }
 
@@ -81,6 +83,7 @@ void TFrmMain::OpenSelectedTreeDoc() {
     PnlHint->SetCaption(CurPath);
     OpenDocAndAddRecent(CurPath, node->Text());
   } catch (...) {
+    zl::DropFailure("TFrmMain::OpenSelectedTreeDoc");
   }
 }
 
@@ -88,6 +91,8 @@ void TFrmMain::OpenSelectedTreeDoc() {
 
 void TFrmMain::DocTreeKeyDown(zl::Component* Sender, WORD Key) {
   try {
+    // A parked window keeps the focus: no opening or deleting in a tree nobody sees.
+    if ((Key == VK_RETURN || Key == VK_SPACE || Key == VK_DELETE) && IsOffScreen()) return;
     switch (Key) {
       case VK_RETURN:
       case VK_SPACE:
@@ -127,6 +132,7 @@ void TFrmMain::DocTreeKeyDown(zl::Component* Sender, WORD Key) {
         break;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::DocTreeKeyDown");
   }
 }
 
@@ -151,6 +157,7 @@ void TFrmMain::DocTreeMouseMoveHint(zl::Component* Sender, int X, int Y) {
     HintNode = node;
     tree->SetHint(NodeHintText(node));
   } catch (...) {
+    zl::DropFailure("TFrmMain::DocTreeMouseMoveHint");
   }
 }
 
@@ -160,6 +167,7 @@ void TFrmMain::SelectNodeOnRightClick(zl::Component* Sender, zl::MouseButton But
     if (!tree || Button != zl::MouseButton::Right) return;
     if (zl::TreeNode* node = tree->GetNodeAt(X, Y)) tree->SetSelected(node);
   } catch (...) {
+    zl::DropFailure("TFrmMain::SelectNodeOnRightClick");
   }
 }
 
@@ -167,20 +175,11 @@ void TFrmMain::SelectNodeOnRightClick(zl::Component* Sender, zl::MouseButton But
 
 namespace {
 
-// Erases the stored history from the settings, on disk at once. The file is written only
-// when the history had been read from it: a file that could not be read at start never
-// got its [docs] into memory, and writing the memory back would lose what it holds.
-void EraseStoredHistory(zl::IniFile* ini) {
-  if (!ini) return;
-  const bool stored = ini->SectionExists(kDocsSection);
-  ini->EraseSection(kDocsSection);
-  if (stored) ini->UpdateFile();
-}
-
-// Empties the history, the four trees and the stored history (and the recent list when
-// asked), with the poll timer off meanwhile so that no tick files anything in between;
-// the timer goes on again afterwards whatever the refresh option says, also after a
-// failure: its tick polls only while the option is ticked.
+// Empties the history, the four trees (and the recent list when asked) and writes the
+// settings file with its empty [docs] at once, with the poll timer off meanwhile so that
+// no tick files anything in between; the timer goes on again afterwards whatever the
+// refresh option says, also after a failure: its tick polls only while the option is
+// ticked.
 void ForgetHistory(TFrmMain& f, bool clearRecent) {
   f.TimerCheckDocs->SetEnabled(false);
   try {
@@ -191,8 +190,10 @@ void ForgetHistory(TFrmMain& f, bool clearRecent) {
       if (RecentList) RecentList->Clear();
     }
     Docs.clear();
-    EraseStoredHistory(f.IniFile);
+    DropFilingIndexes();
+    f.SaveHistoryNow();
   } catch (...) {
+    zl::DropFailure("ForgetHistory");
   }
   f.TimerCheckDocs->SetEnabled(true);
 }
@@ -201,29 +202,29 @@ void ForgetHistory(TFrmMain& f, bool clearRecent) {
 
 void TFrmMain::DeleteAllDocs() { ForgetHistory(*this, true); }
 
+// The rest of the history is filed again, as the start-up load files the stored one, and
+// then written to the settings file at once: until then the file still holds the whole
+// history as it was, so a crash in between loses nothing.
 void TFrmMain::DeleteSelectDocs(int Index) {
   try {
     if (Index < 0 || Index >= static_cast<int>(Docs.size())) return;
-    std::vector<TMyDoc> kept;
+    std::vector<StoredDoc> kept;
     kept.reserve(Docs.size() - 1);
     for (size_t i = 0; i < Docs.size(); ++i)
-      if (static_cast<int>(i) != Index) kept.push_back(Docs[i]);
+      if (static_cast<int>(i) != Index) kept.push_back({Docs[i].Path, Docs[i].Name, Docs[i].Date, Docs[i].DocType});
 
     TimerCheckDocs->SetEnabled(false);
     for (zl::TreeView* tree : {TVDocs, TVApp, TVPath, TVDoc}) tree->Items().Clear();
     HintNode = nullptr;  // its node is gone (see the Delete key)
     Docs.clear();
-    EraseStoredHistory(IniFile);
-
-    for (const TMyDoc& d : kept) {
-      // A file or folder goes back in the form the shell reports it in, so that it keeps
-      // its kind, path and group.
-      const std::string location = d.DocType == 3 ? "file:///" + d.Path : d.Path;
-      AddDoc(location, d.Name, d.DocType == 2, d.Date);
-    }
+    DropFilingIndexes();
+    FileStoredDocs(kept);
+    // A write that fails leaves the rebuilt history to the next save.
+    SaveHistoryNow();
     TimerCheckDocs->SetEnabled(true);
   } catch (...) {
     // The timer stays off until the refresh option is clicked.
+    zl::DropFailure("TFrmMain::DeleteSelectDocs");
   }
 }
 
@@ -235,6 +236,7 @@ void TFrmMain::DeleteSelectedTreeDoc() {
     const auto* data = static_cast<const TNodeData*>(node->Data);
     if (data) DeleteSelectDocs(data->DocIndex);
   } catch (...) {
+    zl::DropFailure("TFrmMain::DeleteSelectedTreeDoc");
   }
 }
 
@@ -274,6 +276,7 @@ void TFrmMain::PmDocTreePopup(zl::Component* Sender) {
     const int index = NodeDocIndex(tree ? tree->Selected() : nullptr);
     MnOpenDIr->Visible = index >= 0 && Docs[static_cast<size_t>(index)].DocType == 2;
   } catch (...) {
+    zl::DropFailure("TFrmMain::PmDocTreePopup");
   }
 }
 
@@ -287,6 +290,7 @@ void TFrmMain::MnOpenDIrClick(zl::Component* Sender) {
     const std::string folder = slash == std::string::npos ? std::string() : CurPath.substr(0, slash + 1);
     OpenLocation(folder, false);
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnOpenDIrClick");
   }
 }
 
@@ -301,6 +305,7 @@ void TFrmMain::MnExpandAllClick(zl::Component* Sender) {
         tree->FullCollapse();
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::MnExpandAllClick");
   }
 }
 
@@ -332,6 +337,7 @@ void TFrmMain::TVAllDocsChange(zl::Component* Sender) {
         break;
     }
   } catch (...) {
+    zl::DropFailure("TFrmMain::TVAllDocsChange");
   }
 }
 
@@ -341,6 +347,7 @@ void TFrmMain::TVControlChange(zl::Component* Sender) {
     LbSearchResult->Items().Clear();
     PnlHint->SetCaption("");
   } catch (...) {
+    zl::DropFailure("TFrmMain::TVControlChange");
   }
   if (TVControl->ActivePageIndex() == 0) RefreshOpenDocs();
 }
@@ -364,6 +371,7 @@ void TFrmMain::CbExpandAllClick(zl::Component* Sender) {
     else
       TVDocs->FullCollapse();
   } catch (...) {
+    zl::DropFailure("TFrmMain::CbExpandAllClick");
   }
 }
 

@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "documents/AppParams.h"
-#include "platform/IniFile.h"
-#include "platform/Text936.h"
+#include "platform/base/IniFile.h"
+#include "platform/base/Text936.h"
 
 namespace {
 constexpr const char* kDefault = "default";

@@ -394,6 +394,8 @@ FACES = [
     ("BtnHelp", 122, 25, "帮 助 文 档"),
     ("BtnAbout", 122, 25, "关 于 ..."),
     ("BtnQXAutoRunSet", 110, 25, "启动文档设置"),
+    # settings page, never shown: one pixel narrower than its button
+    ("BtnFilter", 74, 25, "过 滤"),
     # re-open choice and run-key editor; "confirm" and "cancel" also serve as the 确定 and 取消
     # faces the other dialogs keep in their layouts
     ("confirm", 56, 25, "确定"),

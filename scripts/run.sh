@@ -9,7 +9,7 @@ appdir="${ZL_APPDIR:-$HOME/ZorLumvo}"
 mkdir -p "$appdir"
 cp build/bin/ZorLumvo.exe "$appdir/"
 export WINEPREFIX="${WINEPREFIX:-$HOME/.wine-zorlumvo}"
-export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mshtml=d;winemenubuilder.exe=d"
+. scripts/wine-env.sh
 [ -d "$WINEPREFIX" ] || bash scripts/wine-prefix.sh
 echo "ZorLumvo runs from $appdir; its settings, lists and notes are written there."
 if [ -n "${DISPLAY:-}" ]; then

@@ -2,7 +2,7 @@
 # Prepares a fresh Wine prefix in $WINEPREFIX: one default virtual desktop for every
 # program, so the program under test, its tray and the test drivers meet on one desktop.
 set -euo pipefail
-export LC_ALL=zh_CN.UTF-8 WINEDEBUG=-all WINEDLLOVERRIDES="mshtml=d;winemenubuilder.exe=d"
+. "$(dirname "$0")/wine-env.sh"
 wineboot -i >/dev/null 2>&1 || true
 wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
 wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
@@ -12,4 +12,9 @@ fs='HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes'
 for name in 宋体 SimSun 新宋体 NSimSun; do
   wine reg add "$fs" /v "$name" /d "WenQuanYi Micro Hei Mono" /f >/dev/null 2>&1
 done
+# The caption buttons draw their symbols in Marlett, which this Wine does not find among
+# its own fonts by itself: without it they show as "0 1 r".
+if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+  cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+fi
 wineserver -w

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "documents/AppParams.h"
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 using namespace zl;
 
@@ -115,7 +115,7 @@ TEST(ListFile, LoadListFileKeepsBoxAndListPaired) {
     SCOPED_TRACE(c.what);
     const std::string file = dir + "list.dat";
     WriteFile(file, c.content);
-    StringList* list = nullptr;
+    std::unique_ptr<StringList> list;
     LoadListFile(box, list, file);
     ASSERT_NE(list, nullptr);
     if (c.count >= 0) {
@@ -126,11 +126,10 @@ TEST(ListFile, LoadListFileKeepsBoxAndListPaired) {
       EXPECT_EQ(list->Lines(), c.lines);
     }
     ExpectPaired(*list, *box);
-    delete list;
   }
   // What the box shows for the odd lines.
   WriteFile(dir + "odd.dat", "  just text \r\nC:\\a*|*b*|*c\r\nx*|*  \xB0\x61 \r\n");
-  StringList* list = nullptr;
+  std::unique_ptr<StringList> list;
   LoadListFile(box, list, dir + "odd.dat");
   EXPECT_EQ(box->Items()[0], "just text");
   EXPECT_EQ(box->Items()[1], "b*|*c");
@@ -140,18 +139,16 @@ TEST(ListFile, LoadListFileKeepsBoxAndListPaired) {
   LoadListFile(box, list, dir + "missing.dat");
   EXPECT_EQ(list->Count(), 3);
   EXPECT_EQ(box->Items().Count(), 3);
-  StringList* none = nullptr;
+  std::unique_ptr<StringList> none;
   LoadListFile(box, none, dir + "missing.dat");
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(none->Count(), 0);
   EXPECT_EQ(box->Items().Count(), 3);
-  delete none;
-  delete list;
 }
 
 TEST(ListRoutines, IsInRecentListIsExactAndCaseSensitive) {
   EXPECT_FALSE(IsInRecentList("C:\\A"));  // no recent list yet
-  RecentList = new StringList;
+  RenewList(RecentList);
   for (const char* l : {"C:\\A*|*x", "c:\\b *|*y", "no separator", "\xB0\x61*|*z"}) RecentList->Add(l);
   struct Case { const char* path; bool found; };
   const Case cases[] = {
@@ -191,7 +188,7 @@ TEST(ListRoutines, DeleteSelectedListEntriesRemovesThePairs) {
   ExpectPaired(list, *box);
 }
 
-TEST(ListRoutines, PathExistsAndFreeParamLists) {
+TEST(ListRoutines, PathExistsFreeParamListsAndReset) {
   const std::string dir = TempDir();
   WriteFile(dir + "file.txt", "x");
   EXPECT_FALSE(PathExists(""));
@@ -199,12 +196,19 @@ TEST(ListRoutines, PathExistsAndFreeParamLists) {
   EXPECT_TRUE(PathExists(dir));
   EXPECT_FALSE(PathExists(dir + "nothing.txt"));
 
-  FavList = new StringList;
-  RunList = new StringList;
-  ProgList = new StringList;
+  NeedList(FavList);
+  RenewList(RunList);
+  NeedList(ProgList);
+  LastRunPath = "C:\\lr.dat";
+  Docs.push_back(TMyDoc{});
   FreeParamLists();
-  EXPECT_EQ(FavList, nullptr);
-  EXPECT_EQ(RunList, nullptr);
-  EXPECT_EQ(ProgList, nullptr);
+  for (auto* list : {&FavList, &RunList, &RecentList, &ShellWinList, &ProgList, &LastRunList})
+    EXPECT_EQ(*list, nullptr);
+  // The history and the paths outlive the lists; only a reset clears them.
+  EXPECT_EQ(Docs.size(), 1u);
+  EXPECT_EQ(LastRunPath, "C:\\lr.dat");
   FreeParamLists();  // twice is harmless
+  ResetDocumentLists();
+  EXPECT_TRUE(Docs.empty());
+  EXPECT_TRUE(LastRunPath.empty());
 }

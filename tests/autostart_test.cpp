@@ -5,7 +5,8 @@
 #include <string>
 
 #include "foundations/Autostart.h"
-#include "platform/StringList.h"
+#include "platform/base/StringList.h"
+#include "support/Drops.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ TEST_F(Autostart, WhatCountsAsSet) {
     bool set;
   } cases[] = {{"Blanks", false}, {"Empty", false},  {"Expand", true}, {"Number", false},
                {"Other", true},   {"Chinese", true}, {"Missing", false}, {"other", true}};
+  zl::test::ExpectDrops notText{"IsAutostart"};  // the number's read fails, and counts as not set
   for (const auto& c : cases) EXPECT_EQ(IsAutostart(c.name, kTestKey), c.set) << c.name;
+  EXPECT_EQ(notText.Seen().size(), 1u);
 }
 
 TEST_F(Autostart, MissingKeyIsNotSetAndAWriteCreatesIt) {
@@ -92,6 +95,19 @@ TEST_F(Autostart, DisableDeletesOnlyThatValue) {
   SetAutostart("ZorLumvo", "", false, kTestKey);
   EXPECT_EQ(ValueCount(kTestKey), 1u);
   EXPECT_EQ(RawRead(kTestKey, "Neighbour", &type), "C:\\n.exe");
+}
+
+// A program path that could not be read comes as an empty text: writing it would blank
+// the value that starts the program.
+TEST_F(Autostart, ABlankPathIsNeverWritten) {
+  PutText("ZorLumvo", REG_SZ, "\"C:\\z.exe\"");
+  for (const char* blank : {"", " ", "\t\r\n"}) {
+    SetAutostart("ZorLumvo", blank, true, kTestKey);
+    DWORD type;
+    EXPECT_EQ(RawRead(kTestKey, "ZorLumvo", &type), "\"C:\\z.exe\"");
+  }
+  SetAutostart("Fresh", "", true, kTestKey);
+  EXPECT_EQ(ValueCount(kTestKey), 1u);
 }
 
 TEST_F(Autostart, DefaultKeyIsTheMachineRunKey) {

@@ -9,11 +9,11 @@
 
 #include "documents/AppParams.h"
 #include "documents/Collectors.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
 #include "support/FakeShellWindows.h"
 #include "support/TempDir.h"
 
@@ -252,6 +252,7 @@ TEST(Collectors, ShellWindowsEachOnTheirOwn) {
   shell.windows.push_back({"http://no.document/", false, false, ""});
   shell.AddPage("https://b.example/", "");                  // an empty title is still a title
   shell.AddFolder("file:///D:/文档");
+  shell.AddPage("http://x/?u=file:///C:/a", "链接");      // "file:///" counts only at the start
 
   ASSERT_TRUE(CollectShellWindows());
   ASSERT_NE(ShellWinList, nullptr);
@@ -260,6 +261,7 @@ TEST(Collectors, ShellWindowsEachOnTheirOwn) {
     "http://www.example.com/a*|*示例  页面*2*1",
     "https://b.example/*|**2*1",
     "file:///D:/文档*|*file:///D:/文档*2*3",
+    "http://x/?u=file:///C:/a*|*链接*2*1",
   };
   EXPECT_EQ(ShellWinList->Lines(), want);
 

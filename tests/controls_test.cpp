@@ -6,23 +6,23 @@
 
 #include <cstring>
 
-#include "platform/Button.h"
-#include "platform/CheckBox.h"
-#include "platform/Edit.h"
-#include "platform/GroupBox.h"
-#include "platform/Image.h"
-#include "platform/ImageList.h"
-#include "platform/Label.h"
-#include "platform/Memo.h"
-#include "platform/PageControl.h"
-#include "platform/Panel.h"
-#include "platform/ProgressBar.h"
-#include "platform/RadioGroup.h"
-#include "platform/ScrollBar.h"
-#include "platform/Shape.h"
-#include "platform/SpeedButton.h"
-#include "platform/Splitter.h"
-#include "platform/Tooltips.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Memo.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/Shape.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/controls/Splitter.h"
+#include "platform/controls/Tooltips.h"
 #include "support/WindowCapture.h"
 
 using namespace zl;
@@ -157,6 +157,25 @@ TEST(Memo, LinesAndTextAgree) {
   for (auto& k : cases) {
     m->SetText(k.text);
     EXPECT_EQ(m->Lines(), k.lines) << k.text;
+  }
+}
+
+// Notes set before the memo has a window, and kept while its window is made again, come
+// back whole however long they are.
+TEST(Memo, LongTextSurvivesTheMakingOfItsWindow) {
+  for (size_t lines : {10u, 1000u}) {
+    SCOPED_TRACE(lines);
+    std::vector<std::string> text;
+    for (size_t i = 0; i < lines; ++i) text.push_back("笔记" + std::to_string(i) + std::string(80, '.'));
+    TestForm f;
+    auto* m = new Memo(&f);
+    m->SetLines(text);
+    m->SetParent(&f);
+    ASSERT_NE(m->Handle(), nullptr);
+    EXPECT_EQ(m->Lines(), text);
+    m->DestroyHandle();
+    ASSERT_NE(m->Handle(), nullptr);
+    EXPECT_EQ(m->Lines(), text);
   }
 }
 
@@ -444,6 +463,31 @@ TEST(PageControl, TabsSizedByCaptionsUserClicksAndCodeSwitches) {
   f.SetClientSize(700, 450);
   EXPECT_EQ(pages[5]->Width(), 700 - 8);
   EXPECT_EQ(fill->Width(), 700 - 8);
+}
+
+TEST(PageControl, WithoutAnActivePageNoPageShowsUntilOneIsChosen) {
+  TestForm f(400, 300);
+  auto* pc = Make<PageControl>(&f, 0, 0, 0, 0, Align::Client);
+  std::vector<TabSheet*> pages;
+  for (const char* c : {"a", "b", "c"}) {
+    auto* t = new TabSheet(&f);
+    t->SetCaption(c);
+    t->SetParent(pc);
+    pages.push_back(t);
+  }
+  pc->ClearActivePage();
+  f.SetClientSize(420, 310);  // a realign chooses nothing either
+  EXPECT_EQ(pc->ActivePageIndex(), -1);
+  EXPECT_EQ(pc->ActivePage(), nullptr);
+  for (TabSheet* t : pages) EXPECT_FALSE(GetWindowLongA(t->Handle(), GWL_STYLE) & WS_VISIBLE) << t->Caption();
+  int changes = 0;
+  pc->OnChange = [&](Component*) { ++changes; };
+  RECT r = pc->TabRect(1);
+  SendMessageA(pc->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(r.left + 3, r.top + 3));
+  SendMessageA(pc->Handle(), WM_LBUTTONUP, 0, At(r.left + 3, r.top + 3));
+  EXPECT_EQ(pc->ActivePageIndex(), 1);
+  EXPECT_EQ(changes, 1);
+  EXPECT_TRUE(GetWindowLongA(pages[1]->Handle(), GWL_STYLE) & WS_VISIBLE);
 }
 
 TEST(PageControl, OwnerDrawnTabsAreLeftToOnDrawTabInTheTabRow) {

@@ -11,8 +11,8 @@
 #include "documents/AppParams.h"
 #include "documents/DocOpener.h"
 #include "foundations/ShellHelpers.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Form.h"
 #include "support/Fakes.h"
 
 using namespace zl;
@@ -29,7 +29,7 @@ void CountDesktop() { ++g_desktops; }
 
 std::string WindowsDirectory() {
   char b[MAX_PATH];
-  UINT n = GetWindowsDirectoryA(b, sizeof b);
+  UINT n = GetSystemWindowsDirectoryA(b, sizeof b);
   std::string d(b, n);
   if (d.back() != '\\') d += '\\';
   return d;
@@ -40,7 +40,7 @@ std::string WindowsDirectory() {
 class Opener : public testing::Test {
  protected:
   void SetUp() override {
-    RecentList = new StringList;
+    RenewList(RecentList);
     RecentBox = new ListBox(&form_);
     RecentBox->SetParent(&form_);
     form_.Handle();
@@ -53,7 +53,7 @@ class Opener : public testing::Test {
   }
   void TearDown() override {
     SetShowDesktopAction(previousDesktop_);
-    FreeParamLists();
+    ResetDocumentLists();
     RecentBox = nullptr;
   }
   void Remember(const std::string& path, const std::string& name) {

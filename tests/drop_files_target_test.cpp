@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "foundations/DropFilesTarget.h"
-#include "platform/Application.h"
-#include "platform/Form.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Form.h"
 
 using namespace zl;
 

@@ -1,6 +1,8 @@
 // The real ZorLumvo.exe, started from a folder of its own on the test's desktop: it
 // files a running program, saves it when its window is closed, brings it back at the
-// next start, and keeps its last-run list when it ends through the tray menu.
+// next start, and keeps its last-run list when it ends through the tray menu; a
+// document deleted from the history stays deleted, and the rest stays stored, though the
+// process is killed right after.
 //
 // The program keeps its files next to its executable, so each run copies the exe into a
 // temporary folder. With ZL_SHOT_DIR set, the screenshot of the main window goes there
@@ -15,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/StringList.h"
+#include "platform/base/StringList.h"  // FileExists
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
 
@@ -24,17 +26,8 @@ namespace {
 using zltest::ChildProcess;
 using zltest::WaitUntil;
 
-constexpr const char* kMainCaption = "ZorLumvo 2.5";
+using zltest::FileLines;
 constexpr UINT kTrayCallback = WM_USER + 1;
-
-std::string ThisExeFolder() {
-  char path[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, path, MAX_PATH);
-  std::string s = path;
-  return s.substr(0, s.find_last_of('\\') + 1);
-}
-
-std::string ProgramBuilt() { return ThisExeFolder() + "..\\bin\\ZorLumvo.exe"; }
 
 std::string NotepadPath() {
   char dir[MAX_PATH] = "";
@@ -68,14 +61,6 @@ std::vector<StoredDoc> StoredHistory(const std::string& ini) {
     docs.push_back({path, Ini(ini, "docs", "name" + n), Ini(ini, "docs", "doctype" + n)});
   }
   return docs;
-}
-
-std::vector<std::string> FileLines(const std::string& path) {
-  zl::StringList list;
-  list.LoadFromFile(path);
-  std::vector<std::string> lines;
-  for (int i = 0; i < list.Count(); ++i) lines.push_back(list[i]);
-  return lines;
 }
 
 bool Contains(const std::vector<std::string>& v, const std::string& s) {
@@ -127,16 +112,14 @@ struct MainWindow {
 class ProgramRun : public testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_NE(GetFileAttributesA(ProgramBuilt().c_str()), INVALID_FILE_ATTRIBUTES) << "not built: " << ProgramBuilt();
-    exe = dir.File("ZorLumvo.exe");
-    ASSERT_TRUE(CopyFileA(ProgramBuilt().c_str(), exe.c_str(), FALSE)) << exe;
+    ASSERT_TRUE(copy.Install(dir.Path()));
     const char* shots = std::getenv("ZL_SHOT_DIR");
     shotDir = shots && *shots ? std::string(shots) + "\\" : dir.Path();
   }
 
   void TearDown() override {
     // Whatever a failed step left running goes, the program first.
-    program.Kill();
+    copy.process.Kill();
     notepad.Kill();
   }
 
@@ -160,12 +143,9 @@ class ProgramRun : public testing::Test {
 
   // Starts the program and waits for its main window, with the document trees in it.
   void StartProgram() {
-    ASSERT_TRUE(program.Start(exe, dir.Path())) << exe;
-    HWND wnd = zltest::WaitForTopWindow(program.Pid(), nullptr, kMainCaption, true);
-    ASSERT_NE(wnd, nullptr) << "no visible window '" << kMainCaption << "'";
-    shownAt = GetTickCount64();
+    ASSERT_TRUE(copy.Start());
     ASSERT_TRUE(WaitUntil([&] {
-      window = MainWindow::Find(wnd);
+      window = MainWindow::Find(copy.main);
       return window.Docs && window.Apps;
     })) << "document trees not found:\n"
         << window.Trees();
@@ -182,27 +162,14 @@ class ProgramRun : public testing::Test {
     return testing::AssertionFailure() << "no item '" << text << "' in:\n" << Describe(items);
   }
 
-  // The first-run load runs once, 1.5 s after the window is created, and shows the
-  // progress bar while it works. Wait until it has surely come and gone: a key meant
-  // for a menu would be swallowed by the message loop the load runs.
-  void WaitForFirstRunLoad() {
-    HWND bar = nullptr;
-    for (HWND b : zltest::DescendantsOfClass(window.Wnd, "msctls_progress32")) bar = b;
-    int quiet = 0;
-    WaitUntil([&] {
-      if (GetTickCount64() < shownAt + 2500) return false;
-      quiet = bar && IsWindowVisible(bar) ? 0 : quiet + 1;
-      return quiet >= 5;
-    });
-  }
-
   zltest::TempDir dir;
-  std::string exe, shotDir;
-  ChildProcess program, notepad;
+  zltest::ProgramCopy copy;
+  ChildProcess& program = copy.process;
+  std::string shotDir;
+  ChildProcess notepad;
   HWND notepadWnd = nullptr;
   std::string notepadTitle, notepadExe;
   MainWindow window;
-  ULONGLONG shownAt = 0;
 };
 
 // One life of the program's files, in the order a user meets it: a first run files the
@@ -283,7 +250,7 @@ TEST_F(ProgramRun, FilesRunningProgramAndKeepsItAcrossRestarts) {
   ASSERT_NO_FATAL_FAILURE(StartProgram());
   EXPECT_TRUE(TreeGets(window.Apps, notepadTitle));
   EXPECT_TRUE(TreeGets(window.Docs, notepadTitle));
-  WaitForFirstRunLoad();
+  copy.WaitForFirstRunLoad();
 
   // Exit through the tray menu: a right click on the icon pops the menu up, its access
   // key E picks "退出(&E)", and the question is answered Yes.
@@ -310,6 +277,66 @@ TEST_F(ProgramRun, FilesRunningProgramAndKeepsItAcrossRestarts) {
   bool kept = false;
   for (const StoredDoc& d : StoredHistory(ini)) kept = kept || d.Path == notepadExe;
   EXPECT_TRUE(kept) << "the history was not saved again";
+}
+
+// A removal from the history reaches the disk at once, whole: one of five stored pages
+// is deleted with the tree menu's "删除所选(&D)", the process is killed without any
+// shutdown save, and the next start shows the other four.
+TEST_F(ProgramRun, DeletedDocumentStaysDeletedAndTheRestStaysWhenKilled) {
+  const std::string ini = dir.File("defualt.ini");
+  const std::vector<StoredDoc> pages = {
+      {"http://one.example/a", "第一页", "1"},   {"http://two.example/b", "第二页", "1"},
+      {"http://three.example/c", "第三页", "1"}, {"http://four.example/d", "第四页", "1"},
+      {"http://five.example/e", "第五页", "1"},
+  };
+  std::string text = "[default]\r\nCbRefresh=0\r\n[docs]\r\n";
+  for (size_t k = 0; k < pages.size(); ++k) {
+    const std::string n = std::to_string(k);
+    text += "path" + n + "=" + pages[k].Path + "\r\nname" + n + "=" + pages[k].Name + "\r\ndate" + n +
+            "=2024-05-06\r\ndoctype" + n + "=1\r\n";
+  }
+  zltest::WriteFileBytes(ini, text);
+
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  for (const StoredDoc& p : pages) ASSERT_TRUE(TreeGets(window.Docs, p.Name));
+  copy.WaitForFirstRunLoad();
+
+  // The third page's node is selected, and the tree's menu opened from the keyboard.
+  HTREEITEM third = nullptr;
+  for (const zltest::RemoteTreeItem& it : zltest::ReadRemoteTree(window.Docs))
+    if (it.Text == "第三页") third = it.Item;
+  ASSERT_NE(third, nullptr);
+  DWORD_PTR unused = 0;
+  ASSERT_TRUE(SendMessageTimeoutA(window.Docs, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(third),
+                                  SMTO_ABORTIFHUNG, 5000, &unused));
+  PostMessageA(window.Docs, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.Docs), MAKELPARAM(-1, -1));
+  HWND menu = zltest::WaitForTopWindow(program.Pid(), "#32768", nullptr, true);
+  ASSERT_NE(menu, nullptr) << "the tree menu did not pop up";
+  // Its last item is "删除所选(&D)" (the first "&D" is "删除所有(&D)"): Up from no
+  // choice wraps to it.
+  PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
+  PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+  EXPECT_TRUE(WaitUntil([&] { return !TreeHasText(zltest::ReadRemoteTree(window.Docs), "第三页"); }))
+      << "the page was not removed:\n" << Describe(zltest::ReadRemoteTree(window.Docs));
+
+  // No close, no shutdown save: the process just ends.
+  program.Kill();
+
+  auto storedPaths = [&] {
+    std::vector<std::string> paths;
+    for (const StoredDoc& d : StoredHistory(ini)) paths.push_back(d.Path);
+    return paths;
+  };
+  const std::vector<std::string> after = storedPaths();
+  EXPECT_FALSE(Contains(after, pages[2].Path));
+  for (size_t k : {0u, 1u, 3u, 4u}) EXPECT_TRUE(Contains(after, pages[k].Path)) << pages[k].Path;
+  EXPECT_EQ(Ini(ini, "default", "CbRefresh"), "0") << "[default] did not stay";
+
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  for (size_t k : {0u, 1u, 3u, 4u}) EXPECT_TRUE(TreeGets(window.Docs, pages[k].Name)) << pages[k].Name;
+  EXPECT_FALSE(TreeHasText(zltest::ReadRemoteTree(window.Docs), "第三页"));
+  PostMessageA(window.Wnd, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(program.WaitForExit());
 }
 
 }  // namespace

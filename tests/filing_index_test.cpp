@@ -11,11 +11,11 @@
 #include "documents/Filing.h"
 #include "foundations/NodeData.h"
 #include "mainwindow/FilingTrees.h"
-#include "platform/Form.h"
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/TreeView.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/TreeView.h"
 
 using namespace zl;
 
@@ -163,7 +163,7 @@ TEST(FilingIndex, HistoryIndexAnswersAsAScanOfDocs) {
     for (const std::string& k : s.groups) EXPECT_TRUE(GroupInHistory(k)) << k;
     for (const std::string& k : s.noGroups) EXPECT_FALSE(GroupInHistory(k)) << k;
   }
-  Docs.clear();
+  ResetDocumentLists();
 }
 
 TEST(FilingIndex, RecentListBatchLeavesTheListAsOneByOneFilings) {
@@ -184,14 +184,13 @@ TEST(FilingIndex, RecentListBatchLeavesTheListAsOneByOneFilings) {
     for (int batched = 0; batched < 2; ++batched) {
       SCOPED_TRACE(std::string(batched ? "batched" : "one by one") + ", starting with " +
                    std::to_string(start.size()) + " lines");
-      Docs.clear();
-      zl::StringList list;
+      ResetDocumentLists();
+      zl::StringList& list = RenewList(RecentList);
       zl::ListBox box(nullptr);
       for (const std::string& l : start) {
         list.Add(l);
         box.Items().Add(l);
       }
-      RecentList = &list;
       RecentBox = &box;
       zl::TreeView all(nullptr), programs(nullptr), folders(nullptr), web(nullptr);
       FilingHooks hooks;
@@ -204,12 +203,11 @@ TEST(FilingIndex, RecentListBatchLeavesTheListAsOneByOneFilings) {
       }
       lines[batched] = list.Lines();
       for (int i = 0; i < box.Items().Count(); ++i) items[batched].push_back(box.Items()[i]);
-      RecentList = nullptr;
       RecentBox = nullptr;
     }
     EXPECT_EQ(lines[1], lines[0]);
     EXPECT_EQ(items[1], items[0]);
     EXPECT_EQ(lines[0].size(), start.size() + added);
   }
-  Docs.clear();
+  ResetDocumentLists();
 }

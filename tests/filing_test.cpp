@@ -134,7 +134,9 @@ TEST(Filing, GroupKeysKeepCaseAndDoubleByteNames) {
 TEST(Filing, RecentListTextDropsTheFilePrefix) {
   EXPECT_EQ(RecentListText("file:///C:/a b"), "C:/a b");
   EXPECT_EQ(RecentListText("http://x/"), "http://x/");
-  EXPECT_EQ(RecentListText("abcfile:///D:/x"), "D:/x");
+  // Only at the start, as the classification reads it: the rest is no file location.
+  EXPECT_EQ(RecentListText("abcfile:///D:/x"), "abcfile:///D:/x");
+  EXPECT_EQ(RecentListText("http://x/?u=file:///C:/a"), "http://x/?u=file:///C:/a");
 }
 
 }  // namespace

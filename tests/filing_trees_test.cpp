@@ -9,10 +9,10 @@
 #include "foundations/NodeData.h"
 #include "foundations/Texts.h"
 #include "mainwindow/FilingTrees.h"
-#include "platform/ListBox.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/TreeView.h"
+#include "platform/controls/ListBox.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/TreeView.h"
 
 namespace {
 
@@ -40,9 +40,8 @@ class FilingTrees : public ::testing::Test {
  protected:
   void SetUp() override {
     LoadUiTexts();
-    Docs.clear();
-    delete RecentList;
-    RecentList = new zl::StringList;
+    ResetDocumentLists();
+    RenewList(RecentList);
     RecentBox = &recentBox;
     hooks.ProgramImage = [this](const std::string& path, const std::string& title) {
       int fixed = FixedProgramImage(path, title);
@@ -52,9 +51,7 @@ class FilingTrees : public ::testing::Test {
   }
   void TearDown() override {
     RecentBox = nullptr;
-    delete RecentList;
-    RecentList = nullptr;
-    Docs.clear();
+    ResetDocumentLists();
   }
   void File(const std::string& url, const std::string& title, bool isApp = false, const std::string& date = "") {
     FileDocument(DocTrees{&all, &programs, &folders, &web}, hooks, url, title, isApp, date);

@@ -1,4 +1,4 @@
-#include "platform/IniFile.h"
+#include "platform/base/IniFile.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Text936.h"
+#include "platform/base/Text936.h"
 #include "support/TempDir.h"
 
 using namespace zl;

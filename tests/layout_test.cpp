@@ -1,24 +1,26 @@
 // Forms built from layout tables under Wine: every row becomes its control on its
-// parent, docked and dressed as the row says; menus and timers too; event bindings
-// resolve against a handler table, and what does not resolve is reported.
+// parent, docked and dressed as the row says, and is kept in the member it names; menus
+// and timers too; typed event bindings set the events of those members.
 #include <windows.h>
 #include <gtest/gtest.h>
 
-#include "platform/CheckBox.h"
-#include "platform/Edit.h"
-#include "platform/Image.h"
-#include "platform/Label.h"
-#include "platform/Layout.h"
-#include "platform/Menus.h"
-#include "platform/PageControl.h"
-#include "platform/Panel.h"
-#include "platform/RadioGroup.h"
-#include "platform/ScrollBar.h"
-#include "platform/ScrollBox.h"
-#include "platform/Shape.h"
-#include "platform/SpeedButton.h"
-#include "platform/Timer.h"
-#include "platform/Tooltips.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/Layout.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/ScrollBox.h"
+#include "platform/controls/Shape.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/Tooltips.h"
+#include "platform/controls/TreeView.h"
 #include "support/WindowCapture.h"
 
 using namespace zl;
@@ -30,6 +32,40 @@ constexpr COLORREF kPage = RGB(245, 250, 254);
 constexpr COLORREF kFrame = RGB(245, 254, 250);
 constexpr LayoutFont Song(int px) { return LayoutFont{"宋体", px}; }
 
+// A form like the main window, with the members some of its rows name and the handlers
+// its bindings call.
+struct MainForm : TestForm {
+  MainForm();
+  template <class T>
+  T* Get(const char* name) {
+    auto* c = dynamic_cast<T*>(FindComponent(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+  }
+  std::vector<std::string> problems;
+
+  Edit* EdtSearch = nullptr;
+  SpeedButton* BtnQXSearch = nullptr;
+  PageControl* TVControl = nullptr;
+  ScrollBar* SbCheckTime = nullptr;
+  MenuItem* MnShowFavEdit = nullptr;
+  Timer* TimerFirstRun = nullptr;
+  TreeView* Tree = nullptr;   // made by the form itself
+  Button* Missing = nullptr;  // nothing builds it
+
+  std::string log;
+  void FormCreate(Component*) { log += "create "; }
+  void BtnQXSearchClick(Component*) { log += "search "; }
+  void TVControlDrawTab(Control*, int, const RECT&, bool active, HDC) { log += active ? "A" : "t"; }
+  void EdtSearchKeyDown(Component*, WORD& key, ShiftState) { log += "key "; key = 0; }
+  void TimerFirstRunTimer(Component*) { log += "tick "; }
+  void MnShowFavEditClick(Component* s) { log += static_cast<MenuItem*>(s)->Checked ? "fav+ " : "fav- "; }
+  void SbCheckTimeChange(Component* s) { log += std::to_string(static_cast<ScrollBar*>(s)->Position()) + " "; }
+  void TreeExpanding(Component*, TreeNode*, bool& allow) { log += "expanding "; allow = false; }
+  void TreeExpanded(Component*, TreeNode*) { log += "expanded "; }
+};
+
+#define MEMBER(m) ZL_MEMBER(MainForm, m)
 const MenuRow kMenus[] = {
   {.Name = "PmDocTree"},
   {.Name = "MnExpandAll", .Parent = "PmDocTree", .Caption = "展开全部(&E)"},
@@ -39,7 +75,7 @@ const MenuRow kMenus[] = {
   {.Name = "MnSub", .Parent = "PmDocTree", .Caption = "系统常用"},
   {.Name = "MnMyComputer", .Parent = "MnSub", .Caption = "我的电脑", .Hint = "所在路径:"},
   {.Name = "PmMyFav"},
-  {.Name = "MnShowFavEdit", .Parent = "PmMyFav", .Caption = "显示收藏夹编辑栏", .Flags = mfAutoCheck},
+  {MEMBER(MnShowFavEdit), .Parent = "PmMyFav", .Caption = "显示收藏夹编辑栏", .Flags = mfAutoCheck},
 };
 
 const LayoutRow kControls[] = {
@@ -56,14 +92,14 @@ const LayoutRow kControls[] = {
   {.Kind = ControlKind::ScrollBox, .Name = "SbSearchText", .Parent = "SbCenter", .Dock = Align::Top, .Height = 23},
   {.Kind = ControlKind::Shape, .Name = "ShapeSearch", .Parent = "SbSearchText", .X = 9, .Width = 312, .Height = 23,
    .Color = RGB(51, 102, 153)},
-  {.Kind = ControlKind::Edit, .Name = "EdtSearch", .Parent = "SbSearchText", .X = 12, .Y = 2, .Width = 234, .Height = 19,
+  {.Kind = ControlKind::Edit, MEMBER(EdtSearch), .Parent = "SbSearchText", .X = 12, .Y = 2, .Width = 234, .Height = 19,
    .Hint = "请输入你要查找的关键字", .Font = Song(15), .Flags = lfNoBorder},
   {.Kind = ControlKind::Panel, .Name = "Panel3", .Parent = "SbSearchText", .Dock = Align::Right, .Width = 88, .Color = kPage},
-  {.Kind = ControlKind::SpeedButton, .Name = "BtnQXSearch", .Parent = "Panel3", .X = 4, .Y = -1, .Width = 67,
+  {.Kind = ControlKind::SpeedButton, MEMBER(BtnQXSearch), .Parent = "Panel3", .X = 4, .Y = -1, .Width = 67,
    .Height = 24, .Picture = "BtnQXSearch", .Flags = lfFlat},
   {.Kind = ControlKind::ProgressBar, .Name = "ProgressBar1", .Parent = "SbCenter", .Dock = Align::Bottom, .Height = 11},
   {.Kind = ControlKind::ScrollBox, .Name = "ScrollBox3", .Parent = "SbCenter", .Dock = Align::Client},
-  {.Kind = ControlKind::PageControl, .Name = "TVControl", .Parent = "ScrollBox3", .Dock = Align::Client,
+  {.Kind = ControlKind::PageControl, MEMBER(TVControl), .Parent = "ScrollBox3", .Dock = Align::Client,
    .Font = Song(16), .Flags = lfShowHint | lfOwnerDraw, .Index = 3},
   {.Kind = ControlKind::TabSheet, .Name = "TabSheet1", .Parent = "TVControl", .Caption = "全部   "},
   {.Kind = ControlKind::TabSheet, .Name = "TabSheet5", .Parent = "TVControl", .Caption = "收藏   "},
@@ -72,7 +108,7 @@ const LayoutRow kControls[] = {
   {.Kind = ControlKind::CheckBox, .Name = "CbQXOnTop", .Parent = "TabSheet6", .X = 17, .Y = 7, .Width = 127,
    .Height = 17, .Caption = "窗体总在最上方", .Font = Song(13)},
   {.Kind = ControlKind::Label, .Name = "LbQXCheckTime", .Parent = "TabSheet6", .X = 65, .Y = 40, .Caption = "每15秒刷新一次"},
-  {.Kind = ControlKind::ScrollBar, .Name = "SbCheckTime", .Parent = "TabSheet6", .X = 6, .Y = 46, .Width = 163,
+  {.Kind = ControlKind::ScrollBar, MEMBER(SbCheckTime), .Parent = "TabSheet6", .X = 6, .Y = 46, .Width = 163,
    .Height = 17, .Min = 10, .Max = 100, .Position = 15},
   {.Kind = ControlKind::RadioGroup, .Name = "RgAutorOpenType", .Parent = "TabSheet6", .X = 5, .Y = 150, .Width = 190,
    .Height = 80, .Caption = "启动后自动打开", .Visible = false, .Items = "上一次所有文档\n收藏中的文档\n所有历史文档",
@@ -84,24 +120,17 @@ const LayoutRow kControls[] = {
 };
 
 const TimerRow kTimers[] = {
-  {.Name = "TimerFirstRun", .Interval = 1500, .Enabled = false},
+  {MEMBER(TimerFirstRun), .Interval = 1500, .Enabled = false},
   {.Name = "TimerCheckRadom", .Interval = 120000},
 };
+#undef MEMBER
 
-struct MainForm : TestForm {
-  MainForm() : TestForm(899, 619) {
-    Name = "FrmMain";
-    SetColor(kPage);
-    problems = BuildForm(*this, FormLayout{kMenus, kControls, kTimers});
-  }
-  template <class T>
-  T* Get(const char* name) {
-    auto* c = dynamic_cast<T*>(FindComponent(name));
-    EXPECT_NE(c, nullptr) << name;
-    return c;
-  }
-  std::vector<std::string> problems;
-};
+MainForm::MainForm() : TestForm(899, 619) {
+  Name = "FrmMain";
+  SetColor(kPage);
+  problems = BuildForm(*this, FormLayout{kMenus, kControls, kTimers});
+  Tree = new TreeView(this);
+}
 
 void ExpectBounds(Control* c, int l, int t, int r, int b) {
   RECT x = c->BoundsRect();
@@ -241,71 +270,124 @@ TEST(Layout, KindsMadeElsewhereComeFromTheirFactory) {
 
 namespace {
 
-struct Handlers {
-  std::string log;
-  void FormCreate(Component*) { log += "create "; }
-  void BtnQXSearchClick(Component*) { log += "search "; }
-  void TVControlDrawTab(Control*, int i, const RECT&, bool active, HDC) { log += active ? "A" : "t"; }
-  void EdtSearchKeyDown(Component*, WORD& key, ShiftState) { log += "key "; key = 0; }
-  void TimerFirstRunTimer(Component*) { log += "tick "; }
-  void MnShowFavEditClick(Component* s) { log += static_cast<MenuItem*>(s)->Checked ? "fav+ " : "fav- "; }
-  void SbCheckTimeChange(Component* s) { log += std::to_string(static_cast<ScrollBar*>(s)->Position()) + " "; }
-  HandlerTable Table() {
-    return {
-      {"FormCreate", Method(this, &Handlers::FormCreate)},
-      {"BtnQXSearchClick", Method(this, &Handlers::BtnQXSearchClick)},
-      {"TVControlDrawTab", Method(this, &Handlers::TVControlDrawTab)},
-      {"EdtSearchKeyDown", Method(this, &Handlers::EdtSearchKeyDown)},
-      {"TimerFirstRunTimer", Method(this, &Handlers::TimerFirstRunTimer)},
-      {"MnShowFavEditClick", Method(this, &Handlers::MnShowFavEditClick)},
-      {"SbCheckTimeChange", Method(this, &Handlers::SbCheckTimeChange)},
-    };
-  }
+// A form that keeps what its tables build in its members.
+struct Kept : TestForm {
+  PopupMenu* Pm = nullptr;
+  MenuItem* Item = nullptr;
+  Panel* P = nullptr;
+  Image* I = nullptr;
+  Label* Wrong = nullptr;  // its row builds a panel
+  Label* Lost = nullptr;   // its row has no parent to go on
+  Timer* T = nullptr;
 };
 
-const BindingRow kBindings[] = {
-  {"FrmMain", "OnCreate", "FormCreate"},
-  {"BtnQXSearch", "OnClick", "BtnQXSearchClick"},
-  {"TVControl", "OnDrawTab", "TVControlDrawTab"},
-  {"EdtSearch", "OnKeyDown", "EdtSearchKeyDown"},
-  {"TimerFirstRun", "OnTimer", "TimerFirstRunTimer"},
-  {"MnShowFavEdit", "OnClick", "MnShowFavEditClick"},
-  {"SbCheckTime", "OnChange", "SbCheckTimeChange"},
+#define MEMBER(m) ZL_MEMBER(Kept, m)
+const MenuRow kKeptMenus[] = {
+  {MEMBER(Pm)},
+  {MEMBER(Item), .Parent = "Pm", .Caption = "x"},
 };
+const LayoutRow kKeptControls[] = {
+  {.Kind = ControlKind::Panel, MEMBER(P)},
+  {.Kind = ControlKind::Image, MEMBER(I), .Parent = "P"},
+  {.Kind = ControlKind::Panel, MEMBER(Wrong)},
+  {.Kind = ControlKind::Label, MEMBER(Lost), .Parent = "Nowhere"},
+};
+const TimerRow kKeptTimers[] = {
+  {MEMBER(T), .Interval = 500},
+};
+#undef MEMBER
+const FormLayout kKept{kKeptMenus, kKeptControls, kKeptTimers};
 
 }  // namespace
 
-TEST(Layout, BindingsResolveAgainstTheHandlerTable) {
-  MainForm f;
-  Handlers h;
-  HandlerTable table = h.Table();
-  EXPECT_TRUE(CheckBindings(f, kBindings, table).empty());
-  EXPECT_EQ(f.OnCreate, nullptr);  // checking binds nothing
-  EXPECT_TRUE(BindEvents(f, kBindings, table).empty());
-  f.OnCreate(&f);
-  f.Get<SpeedButton>("BtnQXSearch")->Click();
-  f.Get<Timer>("TimerFirstRun")->Fire();
-  f.Get<MenuItem>("MnShowFavEdit")->Click();
-  f.Get<ScrollBar>("SbCheckTime")->SetPosition(20);
-  WORD key = VK_RETURN;
-  f.Get<Control>("EdtSearch")->OnKeyDown(nullptr, key, 0);
-  EXPECT_EQ(key, 0);
-  zltest::Capture paint(f.Get<Control>("TVControl"));
-  EXPECT_EQ(h.log, "create search tick fav+ 20 key tttA");
+TEST(Layout, RowsKeepWhatTheyBuildInTheMembersTheyName) {
+  Kept f;
+  std::vector<std::string> want{"\"Wrong\": its member holds another kind", "\"Lost\": no parent \"Nowhere\""};
+  EXPECT_EQ(BuildForm(f, kKept), want);
+  EXPECT_EQ(f.Pm, f.FindComponent("Pm"));
+  ASSERT_NE(f.Item, nullptr);
+  EXPECT_EQ(f.Item->Parent(), f.Pm->Items());
+  ASSERT_NE(f.P, nullptr);
+  ASSERT_NE(f.I, nullptr);
+  EXPECT_EQ(f.I->Parent(), f.P);
+  EXPECT_EQ(f.P->Name, "P");  // the name still finds it
+  EXPECT_EQ(f.FindComponent("P"), f.P);
+  ASSERT_NE(f.T, nullptr);
+  EXPECT_EQ(f.T->Interval(), 500u);
+  // A row whose member holds another kind is built all the same; its member stays empty.
+  EXPECT_EQ(f.Wrong, nullptr);
+  EXPECT_NE(dynamic_cast<Panel*>(f.FindComponent("Wrong")), nullptr);
+  EXPECT_EQ(f.Lost, nullptr);
 
-  const BindingRow bad[] = {
-    {"NoSuchButton", "OnClick", "BtnQXSearchClick"},
-    {"BtnQXSearch", "OnClick", "NoSuchHandler"},
-    {"BtnQXSearch", "OnWobble", "BtnQXSearchClick"},
-    {"BtnQXSearch", "OnClick", "EdtSearchKeyDown"},     // a key handler on a click
-    {"TimerFirstRun", "OnDrawTab", "TVControlDrawTab"}, // a timer has no tabs
+  // Tables built onto a form that lacks their members.
+  TestForm other;
+  std::vector<std::string> lacking{
+    "\"Pm\": the form has no such member", "\"Item\": the form has no such member",
+    "\"P\": the form has no such member",  "\"I\": the form has no such member",
+    "\"Wrong\": the form has no such member", "\"Lost\": no parent \"Nowhere\"",
+    "\"T\": the form has no such member",
   };
-  std::vector<std::string> want{
-    "NoSuchButton.OnClick = BtnQXSearchClick: no component \"NoSuchButton\"",
-    "BtnQXSearch.OnClick = NoSuchHandler: no handler \"NoSuchHandler\"",
-    "BtnQXSearch.OnWobble = BtnQXSearchClick: no event \"OnWobble\"",
-    "BtnQXSearch.OnClick = EdtSearchKeyDown: the component has no such event for a handler of this type",
-    "TimerFirstRun.OnDrawTab = TVControlDrawTab: the component has no such event for a handler of this type",
+  EXPECT_EQ(BuildForm(other, kKept), lacking);
+  EXPECT_NE(other.FindComponent("I"), nullptr);
+}
+
+namespace {
+
+#define ON(member, event, handler) ZL_BIND(MainForm, member, event, handler)
+const Binding<MainForm> kTypedBindings[] = {
+  ZL_BIND_FORM(MainForm, OnCreate, FormCreate),
+  ON(BtnQXSearch, OnClick, BtnQXSearchClick),
+  ON(TVControl, OnDrawTab, TVControlDrawTab),
+  ON(EdtSearch, OnKeyDown, EdtSearchKeyDown),
+  ON(TimerFirstRun, OnTimer, TimerFirstRunTimer),
+  ON(MnShowFavEdit, OnClick, MnShowFavEditClick),
+  ON(SbCheckTime, OnChange, SbCheckTimeChange),
+  ON(Tree, OnExpanding, TreeExpanding),
+  ZL_BIND_NO_ANSWER(MainForm, Tree, OnExpanded, TreeExpanded),
+};
+#undef ON
+
+// Bindings that do not compile: a handler whose arguments are not the event's, an event
+// of another kind, a handler that leaves an answer unsaid without saying so (and saying so
+// where there is no answer to leave).
+static_assert(Bindable<MainForm, &MainForm::BtnQXSearch, &Control::OnClick, &MainForm::BtnQXSearchClick>);
+static_assert(!Bindable<MainForm, &MainForm::BtnQXSearch, &Control::OnClick, &MainForm::EdtSearchKeyDown>);
+static_assert(!Bindable<MainForm, &MainForm::TVControl, &PageControl::OnDrawTab, &MainForm::BtnQXSearchClick>);
+static_assert(!Bindable<MainForm, &MainForm::TimerFirstRun, &PageControl::OnDrawTab, &MainForm::TVControlDrawTab>);
+static_assert(!Bindable<MainForm, &MainForm::Tree, &TreeView::OnExpanded, &MainForm::TreeExpanded>);
+static_assert(!Bindable<MainForm, &MainForm::Tree, &TreeView::OnExpanding, NoAnswer<&MainForm::TreeExpanding>{}>);
+
+}  // namespace
+
+TEST(Layout, TypedBindingsSetTheEventsOfTheMembers) {
+  MainForm f;
+  ASSERT_TRUE(f.problems.empty()) << f.problems.front();
+  EXPECT_TRUE(BindEvents(f, kTypedBindings).empty());
+  f.OnCreate(&f);
+  f.BtnQXSearch->Click();
+  f.TimerFirstRun->Fire();
+  f.MnShowFavEdit->Click();
+  f.SbCheckTime->SetPosition(20);
+  WORD key = VK_RETURN;
+  f.EdtSearch->OnKeyDown(nullptr, key, 0);
+  EXPECT_EQ(key, 0);
+  bool allow = true;
+  f.Tree->OnExpanding(f.Tree, nullptr, allow);
+  EXPECT_FALSE(allow);
+  allow = true;
+  f.Tree->OnExpanded(f.Tree, nullptr, allow);
+  EXPECT_TRUE(allow);  // nobody answers after the fact
+  zltest::Capture paint(f.TVControl);
+  EXPECT_EQ(f.log, "create search tick fav+ 20 key expanding expanded tttA");
+
+  // A member that holds nothing is reported; the other rows still bind.
+  MainForm g;
+  const Binding<MainForm> missing[] = {
+    ZL_BIND(MainForm, Missing, OnClick, BtnQXSearchClick),
+    ZL_BIND(MainForm, BtnQXSearch, OnClick, BtnQXSearchClick),
   };
-  EXPECT_EQ(CheckBindings(f, bad, table), want);
+  std::vector<std::string> want{"Missing.OnClick = BtnQXSearchClick: not built"};
+  EXPECT_EQ(BindEvents(g, missing), want);
+  g.BtnQXSearch->Click();
+  EXPECT_EQ(g.log, "search ");
 }

@@ -1,12 +1,13 @@
 // The list box under Wine: items and selection with and without a window, across a
-// re-created window, focus versus selection in a multiple-selection box, clicks.
+// re-created window, focus versus selection in a multiple-selection box, clicks, the
+// items' height.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
-#include "platform/ListBox.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/ListBox.h"
 
 using namespace zl;
 
@@ -189,6 +190,21 @@ TEST(ListBox, ItemAtPos) {
   EXPECT_EQ(b->ItemAtPos(below, false), 3);
   b->Items().Clear();
   EXPECT_EQ(b->ItemAtPos(POINT{3, 3}), -1);
+}
+
+TEST(ListBox, AnItemHeightSetBeforeTheWindowHoldsThroughAFontChange) {
+  TestForm f(nullptr);
+  ListBox* b = NewBox(f, false);
+  b->SetItemHeight(21);
+  for (const char* t : {"a", "b", "c"}) b->Items().Add(t);
+  b->SetParent(&f);
+  auto spacing = [&] { return b->ItemRect(1).top - b->ItemRect(0).top; };
+  EXPECT_EQ(spacing(), 21);
+  b->SetFont(FontSpec{.Name = "宋体", .Height = 30, .Charset = GB2312_CHARSET});
+  EXPECT_EQ(spacing(), 21);
+  EXPECT_EQ(b->ItemHeight(), 21);
+  b->SetItemHeight(12);
+  EXPECT_EQ(spacing(), 12);
 }
 
 TEST(ListBox, BadIndexesThrowAndChangeNothing) {

@@ -20,16 +20,17 @@
 #include "foundations/Texts.h"
 #include "mainwindow/AppDir.h"
 #include "mainwindow/MainForm.h"
-#include "platform/CheckBox.h"
-#include "platform/Edit.h"
-#include "platform/ListBox.h"
-#include "platform/Menus.h"
-#include "platform/PageControl.h"
-#include "platform/Panel.h"
-#include "platform/ShellViews.h"
-#include "platform/SpeedButton.h"
-#include "platform/StringList.h"
-#include "platform/TreeView.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/ShellViews.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/TreeView.h"
 #include "support/DropHandle.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
@@ -41,10 +42,10 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-Lines LinesOf(const zl::StringList* list) { return list ? list->Lines() : Lines{}; }
+Lines LinesOf(const std::unique_ptr<zl::StringList>& list) { return list ? list->Lines() : Lines{}; }
 
 // Item k of the box shows the name of line k, and there are as many items as lines.
-void ExpectPaired(const zl::StringList* list, const zl::ListBox* box) {
+void ExpectPaired(const std::unique_ptr<zl::StringList>& list, const zl::ListBox* box) {
   ASSERT_NE(list, nullptr);
   ASSERT_EQ(box->Items().Count(), list->Count());
   for (int k = 0; k < list->Count(); ++k) EXPECT_EQ(box->Items()[k], ListLineCaption((*list)[k])) << "entry " << k;
@@ -66,7 +67,6 @@ class Lists : public ::testing::Test {
   }
   void TearDown() override {
     window.reset();
-    FavPath.clear();
   }
 
   // Favourites given as lines, the first on top, as the favourites file would load them.
@@ -112,7 +112,7 @@ TEST_F(Lists, TheSelectedTreeDocumentGoesToTheTopOfTheFavouritesOrTheStartList) 
   zl::TreeNode* doc = tree->Items().AddChild(group, "我的报告");
   doc->Data = NewNodeData(1);
   form->TVAllDocs->SetActivePageIndex(0);
-  if (form->CurrentDocTree() != tree) GTEST_SKIP() << "the document trees are not part of this build yet";
+  ASSERT_EQ(form->CurrentDocTree(), tree) << "page 0 of TVAllDocs holds TVDocs";
 
   tree->Select(doc);
   form->MyMyLoveClick(form->MyMyLove);
@@ -328,16 +328,49 @@ TEST_F(Lists, DeletingRemovesTheSelectedFavouritesAndKeepsThePairs) {
   ExpectPaired(FavList, form->LbMyLove);
 }
 
+// Only local files and folders that are gone go, judged by the place opening would
+// open; addresses of any scheme, the shell's own places and lines that are no entries
+// stay.
 TEST_F(Lists, FavouritesWhoseFilesAreGoneAreRemoved) {
   const std::string a = MakeFile("a.txt"), b = MakeFile("b.txt"), c = MakeFile("c.txt"), d = MakeFile("d.txt");
-  CreateDirectoryA(window->dir.File("文件夹").c_str(), nullptr);
-  Favourites({a + "*|*a", b + "*|*b", c + "*|*c", "http://www.a.com/*|*网页", d + "*|*d",
-              window->dir.File("文件夹") + "*|*文件夹", "*|*空", "没有分隔"});
+  const std::string folder = window->dir.File("文件夹");
+  CreateDirectoryA(folder.c_str(), nullptr);
+  const auto fileUrl = [](const std::string& path) { return "file:///" + zl::ReplaceAll(path, "\\", "/"); };
+  struct Entry {
+    std::string line;
+    bool stays;
+  };
+  const std::vector<Entry> entries = {
+      {a + "*|*a", true},
+      {b + "*|*b", false},
+      {c + "*|*c", false},  // two gone side by side
+      {"http://www.a.com/*|*网页", true},
+      {"HTTPS://S.EXAMPLE/x*|*大写", true},
+      {"ftp://f.example/pub/*|*ftp", true},
+      {"mailto:someone@example.com*|*邮件", true},
+      {"ms-settings:display*|*设置", true},
+      {"res://ieframe.dll/x.htm*|*资源", true},
+      {fileUrl(d) + "*|*编辑栏加的", true},  // typed in the edit bar: opens as d
+      {fileUrl(b) + "*|*编辑栏加的已删", false},
+      {d + "*|*d", true},
+      {folder + "*|*文件夹", true},
+      {folder + "\\不在了*|*不在的文件夹", false},
+      {"::{20D04FE0-3AEA-1069-A2D8-08002B30309D}*|*我的电脑", true},
+      {"*|*桌面", true},
+      {"*|*空", false},  // an empty path names nothing
+      {"没有分隔", true},
+  };
+  Lines all, kept;
+  for (const Entry& e : entries) {
+    all.push_back(e.line);
+    if (e.stays) kept.push_back(e.line);
+  }
+  Favourites(all);
   ASSERT_TRUE(DeleteFileA(b.c_str()));
-  ASSERT_TRUE(DeleteFileA(c.c_str()));  // two gone side by side
+  ASSERT_TRUE(DeleteFileA(c.c_str()));
 
   form->MnQXDeleteNotExistsDoc->Click();
-  EXPECT_EQ(LinesOf(FavList), (Lines{a + "*|*a", d + "*|*d", window->dir.File("文件夹") + "*|*文件夹"}));
+  EXPECT_EQ(LinesOf(FavList), kept);
   ExpectPaired(FavList, form->LbMyLove);
 }
 
@@ -412,23 +445,42 @@ TEST_F(Lists, TheHoverHintShowsTheFavouriteUnderThePointer) {
   EXPECT_EQ(form->PnlHint->Caption(), cases[2].hint);
 }
 
-TEST_F(Lists, ARightClickSelectsOnlyTheItemUnderThePointerAndKeepsTheFocus) {
-  Favourites({"C:\\0*|*零", "C:\\1*|*一", "C:\\2*|*二", "C:\\3*|*三"});
+// The menu that follows acts on the clicked favourite: its commands on one entry take
+// the focused item, deleting takes the selected ones.
+TEST_F(Lists, ARightClickSelectsTheItemUnderThePointerAndMovesTheFocusThere) {
+  const std::string files[] = {MakeFile("0.txt"), MakeFile("1.txt"), MakeFile("2.txt"), MakeFile("3.txt")};
+  Favourites({files[0] + "*|*零", files[1] + "*|*一", files[2] + "*|*二", files[3] + "*|*三"});
+  zl::test::RecordingLauncher launcher;
   FocusAndSelect(0, {0, 1, 3});
   Send(WM_RBUTTONDOWN, MK_RBUTTON, At(ItemCentre(2)));
   EXPECT_EQ(form->LbMyLove->SelCount(), 1);
   EXPECT_TRUE(form->LbMyLove->Selected(2));
-  EXPECT_EQ(form->LbMyLove->ItemIndex(), 0);
+  EXPECT_EQ(form->LbMyLove->ItemIndex(), 2);
+
+  form->MnOpenMyFavDoc->Click();
+  ASSERT_EQ(launcher.calls.size(), 1u);
+  EXPECT_EQ(launcher.calls[0].file, files[2]);
+  form->MnUpdateFav->Click();
+  EXPECT_EQ(form->EdtNewFavDisplay->Text(), "二");
+  EXPECT_EQ(form->EdtNewFavPath->Text(), files[2]);
 
   // A left button changes nothing here (the list box itself handles it).
   RECT last = form->LbMyLove->ItemRect(3);
   form->LbMyLoveMouseDown(form->LbMyLove, zl::MouseButton::Left, 0, 5, last.bottom + 3);
   EXPECT_TRUE(form->LbMyLove->Selected(2));
+  EXPECT_EQ(form->LbMyLove->ItemIndex(), 2);
 
-  // Below the last item: nothing stays selected.
+  form->MyDeleteFav->Click();
+  EXPECT_EQ(LinesOf(FavList), (Lines{files[0] + "*|*零", files[1] + "*|*一", files[3] + "*|*三"}));
+  ExpectPaired(FavList, form->LbMyLove);
+
+  // Below the last item: nothing stays selected, and the focus stays where it was.
+  Send(WM_RBUTTONDOWN, MK_RBUTTON, At(ItemCentre(1)));
+  last = form->LbMyLove->ItemRect(2);
   Send(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, last.bottom + 3));
   EXPECT_EQ(form->LbMyLove->SelCount(), 0);
-  EXPECT_EQ(FavList->Count(), 4);
+  EXPECT_EQ(form->LbMyLove->ItemIndex(), 1);
+  EXPECT_EQ(FavList->Count(), 3);
 }
 
 // ---- The History view -------------------------------------------------------------------

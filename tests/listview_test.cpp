@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ListView.h"
+#include "platform/controls/ListView.h"
 #include "support/WindowCapture.h"
 
 using zl::ListView;

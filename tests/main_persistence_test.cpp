@@ -13,17 +13,18 @@
 #include "mainwindow/AppDir.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SettingsFile.h"
-#include "platform/CheckBox.h"
-#include "platform/IniFile.h"
-#include "platform/ListBox.h"
-#include "platform/Memo.h"
-#include "platform/Menus.h"
-#include "platform/PageControl.h"
-#include "platform/Panel.h"
-#include "platform/ScrollBar.h"
-#include "platform/StringList.h"
-#include "platform/Timer.h"
-#include "platform/TreeView.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/base/IniFile.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Memo.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/base/StringList.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/TreeView.h"
+#include "support/Fakes.h"
 #include "support/TempDir.h"
 
 using zltest::ReadFileBytes;
@@ -75,25 +76,18 @@ class MainPersistence : public ::testing::Test {
   void SetUp() override {
     LoadUiTexts();
     SetAppDir(dir.Path());
-    Docs.clear();
+    ResetDocumentLists();
     DisplayList.clear();
     form = new TFrmMain(nullptr);
     // What the window's creation makes before the settings load.
     RecentBox = new zl::ListBox(form);
-    RecentList = new zl::StringList;
-    RunList = new zl::StringList;
+    RenewList(RecentList);
+    RenewList(RunList);
   }
   void TearDown() override {
     delete form;
-    for (zl::StringList** l : {&FavList, &RunList, &RecentList}) {
-      delete *l;
-      *l = nullptr;
-    }
     RecentBox = nullptr;
-    FavPath.clear();
-    RunPath.clear();
-    RecPath.clear();
-    Docs.clear();
+    ResetDocumentLists();
     DisplayList.clear();
     SetAppDir("");
   }
@@ -105,6 +99,16 @@ class MainPersistence : public ::testing::Test {
     SetUp();
   }
   zl::IniFile Ini() { return zl::IniFile(dir.File(SettingsFileName)); }
+  // What a run adds to every stored list and the notes: an entry named `name` each.
+  void AddToEveryList(const std::string& name) {
+    FavList->Insert(0, "C:\\" + name + ".txt*|*" + name);
+    form->LbMyLove->Items().Insert(0, name);
+    RunList->Insert(0, "C:\\" + name + ".exe*|*" + name);
+    form->LbAutoRun->Items().Insert(0, name);
+    form->AddDoc("http://" + name + ".cn/a", name, false, "");  // and to the recent list
+    LastRunList->Add("C:\\" + name + ".exe");
+    form->MmNote->SetLines({name});
+  }
 
   TempDir dir;
   TFrmMain* form = nullptr;
@@ -116,7 +120,7 @@ TEST_F(MainPersistence, NoFilesGiveTheDefaultsAndShutdownWritesEveryKey) {
   EXPECT_TRUE(Docs.empty());
   EXPECT_EQ(FavPath, dir.File("fav.dat"));
   ASSERT_NE(FavList, nullptr);
-  EXPECT_EQ(form->LastRunPath, dir.File("lr.dat"));
+  EXPECT_EQ(LastRunPath, dir.File("lr.dat"));
   EXPECT_EQ(form->NotePath, dir.File("note.txt"));
 
   form->SaveSettings();
@@ -160,7 +164,7 @@ TEST_F(MainPersistence, RoundTripOfHistoryOptionsSizeAndNotes) {
   stored.Height = 500;
   ExpectShows(*form, stored);
   EXPECT_EQ(form->MmNote->Lines(), (std::vector<std::string>{"第一行笔记", "", "third = [x]"}));
-  EXPECT_EQ(form->LastRunList->Lines(),
+  EXPECT_EQ(LastRunList->Lines(),
             (std::vector<std::string>{"C:\\windows\\notepad.exe", "file:///C:/文档"}));
   ASSERT_EQ(DisplayList.size(), 1u);
   EXPECT_EQ(DisplayList[0].DisplayName, "甲");
@@ -258,6 +262,125 @@ TEST_F(MainPersistence, UnwritableOrUnreadableSettingsFile) {
   EXPECT_EQ(ReadFileBytes(file), stored);
 }
 
+// A stored file that is there but can't be read at its load (another program holds it
+// open without sharing) keeps its bytes through the shutdown save of that run, though
+// the run changed its list; the files that were read are saved as usual.
+TEST_F(MainPersistence, FileUnreadableAtItsLoadIsNeverWrittenOver) {
+  const std::pair<std::string, std::string> stored[] = {
+      {"fav.dat", Lines({"C:\\收藏.txt*|*收藏"})},
+      {"run.dat", Lines({"C:\\启动.exe*|*启动"})},
+      {"rec.dat", Lines({"C:\\最近.doc*|*最近"})},
+      {"lr.dat", Lines({"C:\\上次.exe"})},
+      {"note.txt", Lines({"笔记", "第二行"})},
+  };
+  for (const auto& [locked, bytes] : stored) {
+    SCOPED_TRACE(locked);
+    Restart([&] {
+      DeleteFileA(dir.File(SettingsFileName).c_str());  // the last run's history
+      for (const auto& [name, data] : stored) WriteFileBytes(dir.File(name), data);
+    });
+    {
+      // The settings load reads lr.dat, fav.dat and note.txt; the first-run load the others.
+      LockedFile lock(dir.File(locked));
+      ASSERT_TRUE(lock.Locked());
+      form->LoadSettings();
+      form->LoadRunList();
+      form->LoadRecentList();
+    }
+    AddToEveryList("新");
+    Restart();  // the window's destruction saves
+
+    for (const auto& [name, data] : stored) {
+      if (name == locked)
+        EXPECT_EQ(ReadFileBytes(dir.File(name)), data) << name << " was written over";
+      else
+        EXPECT_NE(ReadFileBytes(dir.File(name)), data) << name << " was not saved";
+    }
+    EXPECT_EQ(zl::IniFile(dir.File(SettingsFileName)).ReadString("docs", "path0", ""), "http://新.cn/a");
+  }
+}
+
+// A missing file is no unreadable one: it starts empty and the shutdown writes it.
+TEST_F(MainPersistence, MissingFilesStartEmptyAndAreCreated) {
+  form->LoadSettings();
+  form->LoadRunList();
+  form->LoadRecentList();
+  AddToEveryList("新");
+  Restart();
+  const std::pair<std::string, std::string> written[] = {
+      {"fav.dat", Lines({"C:\\新.txt*|*新"})},
+      {"run.dat", Lines({"C:\\新.exe*|*新"})},
+      {"rec.dat", Lines({"http://新.cn/a*|*新"})},
+      {"lr.dat", Lines({"C:\\新.exe"})},
+      {"note.txt", Lines({"新"})},
+  };
+  for (const auto& [name, data] : written) EXPECT_EQ(ReadFileBytes(dir.File(name)), data) << name;
+}
+
+// The notes go through the edit control, whose text ends at a zero byte: a zero byte in
+// note.txt shows as a blank, and nothing after it is lost at the next save.
+TEST_F(MainPersistence, ZeroByteInTheNotesBecomesABlank) {
+  WriteFileBytes(dir.File("note.txt"), std::string("甲") + '\0' + "乙\r\n" + '\0' + "丙\r\n末行");
+  form->LoadSettings();
+  EXPECT_EQ(form->MmNote->Lines(), (std::vector<std::string>{"甲 乙", " 丙", "末行"}));
+  form->SaveSettings();
+  EXPECT_EQ(ReadFileBytes(dir.File("note.txt")), Lines({"甲 乙", " 丙", "末行"}));
+}
+
+// A save that was cut short leaves its temporary file beside the real one. The next
+// start reads the real files, and the next save replaces each left-over.
+TEST_F(MainPersistence, TemporaryFilesLeftByAKilledSave) {
+  WriteFileBytes(dir.File(SettingsFileName), Lines({"[docs]", "path0=http://a.cn/1", "name0=页", "doctype0=1"}));
+  WriteFileBytes(dir.File("fav.dat"), Lines({"C:\\收藏.txt*|*收藏"}));
+  WriteFileBytes(dir.File("note.txt"), Lines({"笔记"}));
+  for (const char* name : {"defualt.ini", "fav.dat", "rec.dat", "run.dat", "lr.dat", "note.txt"})
+    WriteFileBytes(dir.File(std::string(name) + zl::TempSuffix), "[docs]\r\npath0=http://half");
+  form->LoadSettings();
+  form->LoadRunList();
+  form->LoadRecentList();
+  ASSERT_EQ(Docs.size(), 1u);
+  EXPECT_EQ(Docs[0].Path, "http://a.cn/1");
+  EXPECT_EQ(FavList->Lines(), std::vector<std::string>{"C:\\收藏.txt*|*收藏"});
+  EXPECT_EQ(RunList->Count(), 0);
+  EXPECT_EQ(LastRunList->Count(), 0);
+  EXPECT_EQ(form->MmNote->Lines(), std::vector<std::string>{"笔记"});
+  Restart();
+  EXPECT_EQ(dir.Listing(), "defualt.ini;fav.dat;lr.dat;note.txt;rec.dat;run.dat;");
+}
+
+// Every reader of the recent list and of its box copes with either missing, as
+// IsInRecentList does: the history still loads and files, and opening, the tray's recent
+// menu, re-opening, deleting and the shutdown save go on without them.
+TEST_F(MainPersistence, RecentListOrItsBoxMissing) {
+  zl::test::RecordingLauncher launcher;
+  struct Case { bool list, box; } cases[] = {{false, true}, {true, false}, {false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.list ? "list" : "no list") + ", " + (c.box ? "box" : "no box"));
+    Restart([&] {
+      WriteFileBytes(dir.File(SettingsFileName),
+                     Lines({"[default]", "CbRefresh=0", "[docs]", "path0=http://a.cn/1", "name0=甲", "doctype0=1"}));
+    });
+    if (!c.list) {
+      RecentList.reset();
+    }
+    if (!c.box) RecentBox = nullptr;  // the window still owns and frees it
+    form->LoadSettings();
+    ASSERT_EQ(Docs.size(), 1u);
+    form->AddDoc("http://b.cn/2", "乙", false, "");
+    EXPECT_EQ(Docs.size(), 2u);
+    if (c.list)
+      EXPECT_EQ(RecentList->Lines(), (std::vector<std::string>{"http://b.cn/2*|*乙", "http://a.cn/1*|*甲"}));
+    OpenDoc("C:\\x.txt", "x");
+    form->OpenSelectedRecentItem();
+    form->ShowRecentDocInPopmenu();
+    form->AutoOpenRecentDocs();
+    form->DeleteSelectDocs(0);
+    EXPECT_EQ(Docs.size(), 1u);
+    form->DeleteAllDocs();
+    EXPECT_TRUE(Docs.empty());
+  }
+}
+
 // A last-run file that can't be read doesn't keep the rest from loading.
 TEST_F(MainPersistence, UnreadableLastRunFile) {
   WriteFileBytes(dir.File(SettingsFileName),
@@ -268,7 +391,7 @@ TEST_F(MainPersistence, UnreadableLastRunFile) {
   ASSERT_TRUE(lock.Locked());
   form->LoadSettings();
   lock.Release();
-  EXPECT_EQ(form->LastRunList->Count(), 0);
+  EXPECT_EQ(LastRunList->Count(), 0);
   EXPECT_EQ(Docs.size(), 1u);
   EXPECT_EQ(form->SbCheckTime->Position(), 44);
   EXPECT_EQ(form->MmNote->Lines(), std::vector<std::string>{"笔记"});
@@ -310,9 +433,9 @@ TEST_F(MainPersistence, ListFilesAndTheirLimit) {
     form->LoadRecentList();
     SCOPED_TRACE(c.lines);
     struct List { zl::StringList* list; zl::ListBox* box; const std::string& path; const char* file; } lists[] = {
-      {FavList, form->LbMyLove, FavPath, "fav.dat"},
-      {RunList, form->LbAutoRun, RunPath, "run.dat"},
-      {RecentList, RecentBox, RecPath, "rec.dat"},
+      {FavList.get(), form->LbMyLove, FavPath, "fav.dat"},
+      {RunList.get(), form->LbAutoRun, RunPath, "run.dat"},
+      {RecentList.get(), RecentBox, RecPath, "rec.dat"},
     };
     for (const List& l : lists) {
       ASSERT_NE(l.list, nullptr) << l.file;
@@ -322,6 +445,38 @@ TEST_F(MainPersistence, ListFilesAndTheirLimit) {
       EXPECT_EQ((*l.list)[0], "C:\\路径0*|*名称0");
       EXPECT_EQ(l.box->Items()[c.kept - 1], "名称" + std::to_string(c.kept - 1));
     }
+  }
+}
+
+// A stored page that the control does not have leaves it without an active page, and
+// that is what the next save writes back.
+TEST_F(MainPersistence, AStoredPageOutOfRangeLeavesNoPageAndIsWrittenBackAsMinusOne) {
+  struct Case {
+    const char* control;  // ControlIndex as stored
+    const char* allDocs;  // ActivePageIndex as stored
+    int controlPage, allDocsPage;
+  } const cases[] = {
+      {"6", "2", -1, 2}, {"1", "6", 1, -1}, {"-1", "-7", -1, -1}, {"0x3", "99", 3, -1}, {"5", "0", 5, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.control) + " " + c.allDocs);
+    Restart([&] {
+      WriteFileBytes(dir.File(SettingsFileName), Lines({"[default]", "CbRefresh=0", std::string("ControlIndex=") + c.control,
+                                                        std::string("ActivePageIndex=") + c.allDocs}));
+    });
+    form->LoadSettings();
+    EXPECT_EQ(form->TVControl->ActivePageIndex(), c.controlPage);
+    EXPECT_EQ(form->TVAllDocs->ActivePageIndex(), c.allDocsPage);
+    for (zl::PageControl* pc : {form->TVControl, form->TVAllDocs})
+      for (int i = 0; i < pc->PageCount(); ++i)
+        EXPECT_EQ(pc->Pages(i)->Visible(), i == pc->ActivePageIndex()) << pc->Name << " " << i;
+    if (c.allDocsPage < 0) {
+      EXPECT_EQ(form->CurrentDocTree(), nullptr);
+    }
+    form->SaveSettings();
+    zl::IniFile ini = Ini();
+    EXPECT_EQ(ini.ReadString("default", "ControlIndex", ""), std::to_string(c.controlPage));
+    EXPECT_EQ(ini.ReadString("default", "ActivePageIndex", ""), std::to_string(c.allDocsPage));
   }
 }
 

@@ -3,13 +3,15 @@
 // after a resize, hidden controls, tooltips, fonts and colours, pages, menus, timers,
 // the image list, and the event bindings against the handlers.
 //
-// With ZL_SHOT_DIR set, the window is also shown and one screenshot per page of
-// TVControl is written there (main_page<N>.bmp) for a person to look at.
+// Shown on the screen, each page of TVControl shows what a person looks for; with
+// ZL_SHOT_DIR set, a picture of each page is also written there (main_page<N>.bmp).
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "support/Drops.h"
 #include "support/Screenshot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -17,35 +19,36 @@
 #include <string>
 #include <vector>
 
+#include "foundations/ShellHelpers.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainLayout.h"
-#include "platform/Application.h"
-#include "platform/ApplicationEvents.h"
-#include "platform/Button.h"
-#include "platform/CheckBox.h"
-#include "platform/Edit.h"
-#include "platform/GroupBox.h"
-#include "platform/Image.h"
-#include "platform/ImageList.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/Memo.h"
-#include "platform/Menus.h"
-#include "platform/PageControl.h"
-#include "platform/Picture.h"
-#include "platform/Panel.h"
-#include "platform/ProgressBar.h"
-#include "platform/RadioGroup.h"
-#include "platform/ScrollBar.h"
-#include "platform/ScrollBox.h"
-#include "platform/Shape.h"
-#include "platform/ShellViews.h"
-#include "platform/SpeedButton.h"
-#include "platform/Splitter.h"
-#include "platform/Timer.h"
-#include "platform/Tooltips.h"
-#include "platform/TreeView.h"
-#include "platform/WebBrowser.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/ApplicationEvents.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/GroupBox.h"
+#include "platform/controls/Image.h"
+#include "platform/controls/ImageList.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Memo.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/Picture.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/ProgressBar.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/ScrollBar.h"
+#include "platform/controls/ScrollBox.h"
+#include "platform/controls/Shape.h"
+#include "platform/controls/ShellViews.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/controls/Splitter.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/Tooltips.h"
+#include "platform/controls/TreeView.h"
+#include "platform/controls/WebBrowser.h"
 
 using zl::ControlKind;
 
@@ -117,23 +120,112 @@ class MainWindowLayout : public testing::Test {
   TFrmMain* form = nullptr;
 };
 
-TEST_F(MainWindowLayout, BuildsEveryRowAsItsKindOnItsParentWithNothingMissing) {
+// The window's controls as its description gives them: kind, parent (the form is
+// "FrmMain") and whether the control is visible in the layout (pages: whether it is the
+// active one, so not listed here). Written from the description, never from the tables
+// the window is built from, so that a wrong row there fails.
+struct PartControl {
+  const char* name;
+  ControlKind kind;
+  const char* parent;
+  bool visible = true;
+};
+using K = ControlKind;
+const PartControl kPartControls[] = {
+    // Borders.
+    {"ImgLeft", K::Image, "FrmMain"}, {"ImgRight", K::Image, "FrmMain"},
+    {"PnlTop", K::Panel, "FrmMain"}, {"Image3", K::Image, "PnlTop"}, {"ImgCenter", K::Image, "PnlTop"},
+    {"ImgTopRight", K::Image, "PnlTop"},
+    {"PnlBottom", K::Panel, "FrmMain"}, {"Image6", K::Image, "PnlBottom"}, {"Image4", K::Image, "PnlBottom"},
+    {"Image5", K::Image, "PnlBottom"},
+    // The body: the location line, the search bar, the progress bar and the page area.
+    {"ScrollBox1", K::ScrollBox, "FrmMain"}, {"PnlHint", K::Panel, "ScrollBox1"}, {"SbCenter", K::ScrollBox, "ScrollBox1"},
+    {"SbSearchText", K::ScrollBox, "SbCenter"}, {"ShapeSearch", K::Shape, "SbSearchText"},
+    {"EdtSearch", K::Edit, "SbSearchText"}, {"Panel3", K::Panel, "SbSearchText"}, {"BtnQXSearch", K::SpeedButton, "Panel3"},
+    {"ProgressBar1", K::ProgressBar, "SbCenter"},
+    {"ScrollBox3", K::ScrollBox, "SbCenter"}, {"TVControl", K::PageControl, "ScrollBox3"},
+    {"BtnQXStart", K::Button, "ScrollBox3"},
+    {"LbAutoRun", K::ListBox, "SbCenter", false}, {"ListBox1", K::ListBox, "SbCenter", false},
+    {"LbSearchResult", K::ListBox, "FrmMain", false},
+    // Page 0: the document trees and the browser's folders.
+    {"TabSheet1", K::TabSheet, "TVControl"}, {"TVAllDocs", K::PageControl, "TabSheet1"},
+    {"TabSheet8", K::TabSheet, "TVAllDocs"}, {"TVDocs", K::TreeView, "TabSheet8"},
+    {"TabSheet9", K::TabSheet, "TVAllDocs"}, {"TVApp", K::TreeView, "TabSheet9"},
+    {"TabSheet10", K::TabSheet, "TVAllDocs"}, {"TVPath", K::TreeView, "TabSheet10"},
+    {"TabSheet7", K::TabSheet, "TVAllDocs"}, {"TVDoc", K::TreeView, "TabSheet7"},
+    {"TabSheet11", K::TabSheet, "TVAllDocs"}, {"TVIEFav", K::ShellTreeView, "TabSheet11"},
+    {"Splitter2", K::Splitter, "TabSheet11"}, {"SVIEFav", K::ShellListView, "TabSheet11"},
+    {"TabSheet12", K::TabSheet, "TVAllDocs"}, {"ShellTreeView1", K::ShellTreeView, "TabSheet12"},
+    {"Splitter1", K::Splitter, "TabSheet12"}, {"SVIEHis", K::ShellListView, "TabSheet12"},
+    // Page 1: the favourites.
+    {"TabSheet5", K::TabSheet, "TVControl"}, {"PnlNewFav", K::Panel, "TabSheet5", false},
+    {"GbQXFavEdit", K::GroupBox, "PnlNewFav"}, {"ScrollBox2", K::ScrollBox, "GbQXFavEdit"},
+    {"LblQXFavName", K::Label, "ScrollBox2"}, {"LblQXFavPath", K::Label, "ScrollBox2"},
+    {"EdtNewFavDisplay", K::Edit, "ScrollBox2"}, {"EdtNewFavPath", K::Edit, "ScrollBox2"},
+    {"Panel2", K::Panel, "ScrollBox2"}, {"BtnQXAddToFav", K::SpeedButton, "Panel2"},
+    {"BtnQXUpdateFav", K::SpeedButton, "Panel2"},
+    {"GbQXFavList", K::GroupBox, "TabSheet5"}, {"LbMyLove", K::ListBox, "GbQXFavList"},
+    {"CbFavEdit", K::CheckBox, "GbQXFavList"},
+    // Page 2: the system page.
+    {"TabSheet4", K::TabSheet, "TVControl"}, {"ImgQXPCControl", K::Image, "TabSheet4"},
+    {"SpeedButton5", K::SpeedButton, "TabSheet4"}, {"SpeedButton6", K::SpeedButton, "TabSheet4"},
+    {"SpeedButton7", K::SpeedButton, "TabSheet4"}, {"SpeedButton8", K::SpeedButton, "TabSheet4"},
+    {"SpeedButton9", K::SpeedButton, "TabSheet4"}, {"SpeedButton23", K::SpeedButton, "TabSheet4"},
+    {"SpeedButton22", K::SpeedButton, "TabSheet4"}, {"SpeedButton19", K::SpeedButton, "TabSheet4"},
+    {"BtmManageTask", K::SpeedButton, "TabSheet4"}, {"SpeedButton17", K::SpeedButton, "TabSheet4"},
+    {"SpeedButton14", K::SpeedButton, "TabSheet4"}, {"SpeedButton11", K::SpeedButton, "TabSheet4"},
+    {"SpeedButton16", K::SpeedButton, "TabSheet4"}, {"SpeedButton1", K::SpeedButton, "TabSheet4"},
+    {"BtnMoreSpecDir", K::SpeedButton, "TabSheet4"},
+    // Page 3: the settings.
+    {"TabSheet6", K::TabSheet, "TVControl"}, {"CbQXOnTop", K::CheckBox, "TabSheet6"},
+    {"MnQXAutoRun", K::CheckBox, "TabSheet6"}, {"GBQXNavSet", K::GroupBox, "TabSheet6"},
+    {"CbQXRefresh", K::CheckBox, "GBQXNavSet"}, {"LbQXCheckTime", K::Label, "GBQXNavSet"},
+    {"SbCheckTime", K::ScrollBar, "GBQXNavSet"}, {"GbQXAutoRundDoc", K::GroupBox, "TabSheet6"},
+    {"CbQueryAutoRunDoc", K::CheckBox, "GbQXAutoRundDoc"}, {"CbAutoRunDocs", K::CheckBox, "GbQXAutoRundDoc"},
+    {"BtnQXAutoRunSet", K::SpeedButton, "GbQXAutoRundDoc"}, {"BtnQXDeleteAllDocs", K::SpeedButton, "TabSheet6"},
+    {"BtnHelp", K::SpeedButton, "TabSheet6"}, {"BtnAbout", K::SpeedButton, "TabSheet6"},
+    {"BtnQXPCStart", K::Button, "TabSheet6"},
+    // Pages 4 and 5: the web page and the notes.
+    {"TabSheet2", K::TabSheet, "TVControl"}, {"WebBrowser1", K::WebBrowser, "TabSheet2"},
+    {"TabSheet3", K::TabSheet, "TVControl"}, {"MmNote", K::Memo, "TabSheet3"},
+    // Controls that never show: hidden, or covered from the start.
+    {"SbNote", K::ScrollBox, "SbCenter", false}, {"Label2", K::Label, "SbNote"}, {"CbExpandAll", K::CheckBox, "SbNote"},
+    {"ScrollBox8", K::ScrollBox, "SbCenter", false}, {"CbAdvSet", K::CheckBox, "ScrollBox8"},
+    {"SbRelate", K::ScrollBox, "ScrollBox3", false}, {"LbRelation", K::ListBox, "SbRelate"},
+    {"Image14", K::Image, "ScrollBox3"}, {"SpeedButton20", K::SpeedButton, "ScrollBox3"},
+    {"Button2", K::Button, "ScrollBox3"},
+    {"Memo6", K::Memo, "ScrollBox3", false}, {"Button1", K::Button, "ScrollBox3", false},
+    {"Panel1", K::Panel, "TabSheet8", false}, {"Button3", K::Button, "Panel1"}, {"Button4", K::Button, "Panel1"},
+    {"TreeView1", K::TreeView, "TabSheet5"},
+    {"ScrollBox4", K::ScrollBox, "TabSheet4", false}, {"SpeedButton10", K::SpeedButton, "ScrollBox4"},
+    {"SpeedButton12", K::SpeedButton, "ScrollBox4"}, {"SpeedButton13", K::SpeedButton, "ScrollBox4"},
+    {"SpeedButton15", K::SpeedButton, "ScrollBox4"},
+    {"SpeedButton2", K::SpeedButton, "TabSheet4", false}, {"SpeedButton3", K::SpeedButton, "TabSheet4", false},
+    {"SpeedButton4", K::SpeedButton, "TabSheet4", false},
+    {"BtnFilter", K::SpeedButton, "TabSheet6", false}, {"BtnDocDisplay", K::Button, "TabSheet6", false},
+    {"RgAutorOpenType", K::RadioGroup, "TabSheet6", false},
+};
+
+TEST_F(MainWindowLayout, EveryControlIsOfItsKindOnItsParentAsTheDescriptionSays) {
   EXPECT_EQ(FrmMain, form);
   for (const std::string& p : form->LayoutProblems) ADD_FAILURE() << p;
 
-  for (const zl::LayoutRow& r : mainlayout::Layout().Controls) {
-    zl::Component* c = form->FindComponent(r.Name);
-    ASSERT_NE(c, nullptr) << r.Name;
-    EXPECT_TRUE(IsKind(c, r.Kind)) << r.Name;
-    auto* ctl = dynamic_cast<zl::Control*>(c);
-    ASSERT_NE(ctl, nullptr) << r.Name;
-    zl::Control* parent = ctl->Parent();
-    ASSERT_NE(parent, nullptr) << r.Name;
-    EXPECT_EQ(parent->Name, *r.Parent ? r.Parent : "FrmMain") << r.Name;
-    // A page shows when it is the active one.
-    if (r.Kind != ControlKind::TabSheet) { EXPECT_EQ(ctl->Visible(), r.Visible) << r.Name; }
+  std::set<std::string> described;
+  for (const PartControl& r : kPartControls) {
+    SCOPED_TRACE(r.name);
+    EXPECT_TRUE(described.insert(r.name).second) << "listed twice";
+    auto* ctl = dynamic_cast<zl::Control*>(form->FindComponent(r.name));
+    ASSERT_NE(ctl, nullptr);
+    EXPECT_TRUE(IsKind(ctl, r.kind));
+    ASSERT_NE(ctl->Parent(), nullptr);
+    EXPECT_EQ(ctl->Parent()->Name, r.parent);
+    if (r.kind != ControlKind::TabSheet) { EXPECT_EQ(ctl->Visible(), r.visible); }
   }
-  // The members name what the tables built.
+  // Nothing more was built than the description has.
+  for (zl::Component* c : form->Components())
+    if (dynamic_cast<zl::Control*>(c)) { EXPECT_TRUE(described.count(c->Name)) << "not described: " << c->Name; }
+
+  // The members name what was built.
   EXPECT_EQ(form->TVDocs, form->FindComponent("TVDocs"));
   EXPECT_EQ(form->MnQXExit, form->FindComponent("MnQXExit"));
   EXPECT_EQ(form->timerHide, form->FindComponent("timerHide"));
@@ -246,6 +338,38 @@ TEST_F(MainWindowLayout, DockedControlsTakeTheirPlacesAtTheLayoutSizeAndFollowAR
   check(true);
 }
 
+// The picture buttons' faces, with the sizes the description gives them; BtnFilter's
+// fits its button. The system page's buttons have none: the page's picture carries
+// their labels.
+TEST_F(MainWindowLayout, PictureButtonsCarryTheirFaces) {
+  struct Face {
+    const char* button;
+    int width, height;  // 0: as wide as fits the button
+  } const faces[] = {
+      {"BtnQXStart", 80, 25},    {"BtnQXPCStart", 80, 25},      {"BtnQXSearch", 65, 25},
+      {"BtnQXAddToFav", 56, 25}, {"BtnQXUpdateFav", 56, 25},    {"BtnQXDeleteAllDocs", 142, 25},
+      {"BtnHelp", 122, 25},      {"BtnAbout", 122, 25},         {"BtnQXAutoRunSet", 110, 25},
+      {"BtnFilter", 0, 25},
+  };
+  for (const Face& f : faces) {
+    SCOPED_TRACE(f.button);
+    zl::Component* c = form->FindComponent(f.button);
+    const zl::Bitmap* glyph = nullptr;
+    if (auto* sb = dynamic_cast<zl::SpeedButton*>(c)) glyph = &sb->Glyph();
+    if (auto* b = dynamic_cast<zl::Button*>(c)) glyph = &b->Glyph();
+    ASSERT_NE(glyph, nullptr);
+    ASSERT_FALSE(glyph->Empty());
+    EXPECT_EQ(glyph->Height(), f.height);
+    if (f.width) {
+      EXPECT_EQ(glyph->Width(), f.width);
+    } else {
+      EXPECT_LE(glyph->Width(), dynamic_cast<zl::Control*>(c)->Width());
+    }
+  }
+  for (zl::Control* c : form->TabSheet4->Controls())
+    if (auto* b = dynamic_cast<zl::SpeedButton*>(c); b && b->Visible()) { EXPECT_TRUE(b->Glyph().Empty()) << b->Name; }
+}
+
 TEST_F(MainWindowLayout, HiddenAndNeverShownControlsAreHidden) {
   const char* hidden[] = {
       "LbSearchResult", "ListBox1", "LbAutoRun", "SbNote", "ScrollBox8", "SbRelate", "Memo6", "Button1",
@@ -336,10 +460,15 @@ TEST_F(MainWindowLayout, PagesInTabOrderWithTheirCaptionsAndTheLayoutsOpenPage) 
     }
     EXPECT_EQ(pc->ActivePageIndex(), k.active) << k.control;
   }
-  // The trees' settings.
-  for (const char* name : {"TVDocs", "TVApp", "TVPath", "TVDoc"}) {
+  // The trees' settings, TreeView1's as the document trees'.
+  for (const char* name : {"TVDocs", "TVApp", "TVPath", "TVDoc", "TreeView1"}) {
     auto* t = Get<zl::TreeView>(name);
     if (!t) continue;
+    EXPECT_EQ(t->Hint(), "鼠标右键有更多功能") << name;
+    EXPECT_FALSE(GetWindowLongA(t->Handle(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE) << name;
+    EXPECT_FALSE(GetWindowLongA(t->Handle(), GWL_STYLE) & WS_BORDER) << name;
+    EXPECT_EQ(t->Color(), RGB(245, 250, 254)) << name;
+    EXPECT_EQ(t->Font().Height, 13) << name;
     EXPECT_TRUE(t->MultiSelect()) << name;
     EXPECT_TRUE(t->ReadOnly()) << name;
     EXPECT_FALSE(t->HideSelection()) << name;
@@ -373,24 +502,57 @@ TEST_F(MainWindowLayout, PagesInTabOrderWithTheirCaptionsAndTheLayoutsOpenPage) 
   EXPECT_EQ(form->ImageList1->Height(), 16);
 }
 
-TEST_F(MainWindowLayout, MenusHoldTheirItemsWithCaptionsAndVisibility) {
-  // Every row of the menu table, in order under its parent.
-  std::map<std::string, int> nextIndex;
-  for (const zl::MenuRow& r : mainlayout::Layout().Menus) {
-    if (!*r.Parent) {
-      EXPECT_NE(Get<zl::PopupMenu>(r.Name), nullptr);
-      continue;
-    }
-    auto* item = Get<zl::MenuItem>(r.Name);
-    if (!item) continue;
-    EXPECT_EQ(item->Caption, r.Caption) << r.Name;
-    EXPECT_EQ(item->Visible, r.Visible) << r.Name;
-    zl::MenuItem* parent = item->Parent();
-    ASSERT_NE(parent, nullptr) << r.Name;
-    if (auto* pm = dynamic_cast<zl::PopupMenu*>(form->FindComponent(r.Parent))) EXPECT_EQ(parent, pm->Items()) << r.Name;
-    else EXPECT_EQ(parent->Name, r.Parent) << r.Name;
-    EXPECT_EQ(parent->IndexOf(item), nextIndex[r.Parent]++) << r.Name;
+// A built menu as lines: one per item, in order, "> " per level of nesting, then the
+// item's name and caption, and " (hidden)" for an invisible one.
+void DumpMenu(const zl::MenuItem* item, int depth, std::vector<std::string>& out) {
+  for (int i = 0; i < item->Count(); ++i) {
+    const zl::MenuItem* sub = item->Items(i);
+    std::string line;
+    for (int d = 0; d < depth; ++d) line += "> ";
+    out.push_back(line + sub->Name + " " + sub->Caption + (sub->Visible ? "" : " (hidden)"));
+    DumpMenu(sub, depth + 1, out);
   }
+}
+
+// The popup menus as the window's description gives them, in that form.
+const std::pair<const char*, std::vector<std::string>> kPartMenus[] = {
+    {"popMenu",
+     {"MnOpenLumvo 打开Lumvo(&S)", "N25 -", "MnQXWeb 网页 (hidden)", "MnQXDir 文件夹 (hidden)",
+      "MnSoftware 软件 (hidden)", "MnDayCalify 按日期分类 (hidden)", "> MnToday 今天", "> MnYesday 昨天",
+      "> MnPre3days 前三天", "> MnPreWeek 前一周", "> MnQXAll 所有", "N28 - (hidden)", "PmAutoRun 自动启动 (hidden)",
+      "MnSystemUse 系统常用", "> MnMyComputer 我的电脑", "> MnQXMyDoc 我的文档", "> MnMyDesk 我的桌面",
+      "> MnQXControl 控制面板", "> MnQXRecycle 垃圾回收站", "> MnQXTask 任务管理器", "> MnQXRecent 最近使用 (hidden)",
+      "> MnQXRun 启动 (hidden)", "PmRecent 最近使用", "PmMyDocs 我的收藏", "N20 -", "MnQXExit 退出(&E)"}},
+    {"PmMoreSpecialDir",
+     {"N2 当前用户", "> PmDesktopPath 桌面文件夹", "> Cookie1 Cookies", "> pmFont 系统字体", "> N4 驱动", "> N11 缓存",
+      "> lianj1 网络连接", "> N12 打印机", "> N13 网络打印机", "> N14 程序文件所在文件夹", "> N15 程序菜单文件夹",
+      "> N16 发送到文件夹", "> N17 开始菜单", "> N18 驱动", "> Windows1 Windows文件夹", "> N19 发送给", "N1 所有用户",
+      "> N3 我的文档", "> N5 桌面", "> N6 我的收藏夹", "> N7 程序", "> N8 开始菜单", "> N9 启动", "> N10 模块"}},
+    {"PmDocTree",
+     {"MyMyLove 加入到『收藏』中", "MnAddToRunList 加入到『启动』中", "MnExpandAll 展开全部(&E)",
+      "MnOpenDIr 打开所在的文件夹", "MnRefresh 刷新", "MnDeleteAllDocs 删除所有(&D)", "MnDeleteSelected 删除所选(&D)"}},
+    {"PmAutoRunList",
+     {"N35 加入到『收藏夹』", "N37 删除启动", "N38 直接打开", "MnOpenDirInAutoRUn 打开所在文件夹"}},
+    {"PmRecentList", {}},
+    {"PmMyFav",
+     {"MnOpenMyFavDoc 打开", "MyDeleteFav 删除所选", "MnQXAddToRun 加入到『启动』",
+      "MnQXDeleteNotExistsDoc 删除已不存在文档", "MnNewToFav 新增到收藏夹", "MnUpdateFav 修改收藏夹",
+      "MnShowFavEdit 显示收藏夹编辑栏"}},
+};
+
+TEST_F(MainWindowLayout, MenusHoldTheirItemsWithCaptionsAndVisibility) {
+  std::set<std::string> menus;
+  for (const auto& [name, items] : kPartMenus) {
+    menus.insert(name);
+    auto* pm = Get<zl::PopupMenu>(name);
+    if (!pm) continue;
+    std::vector<std::string> built;
+    DumpMenu(pm->Items(), 0, built);
+    EXPECT_EQ(built, items) << name;
+  }
+  // No other popup menu.
+  for (zl::Component* c : form->Components())
+    if (dynamic_cast<zl::PopupMenu*>(c)) { EXPECT_TRUE(menus.count(c->Name)) << "not described: " << c->Name; }
 
   // What the user sees of the tray menu.
   std::vector<std::string> shown;
@@ -399,19 +561,9 @@ TEST_F(MainWindowLayout, MenusHoldTheirItemsWithCaptionsAndVisibility) {
     if (tray->Items(i)->Visible) shown.push_back(tray->Items(i)->Caption);
   EXPECT_EQ(shown, (std::vector<std::string>{"打开Lumvo(&S)", "-", "系统常用", "最近使用", "我的收藏", "-", "退出(&E)"}));
   EXPECT_EQ(form->popMenu->Animation, static_cast<UINT>(TPM_VERNEGANIMATION));
-  EXPECT_FALSE(form->PmAutoRun->Visible);
-  EXPECT_EQ(form->PmRecentList->Items()->Count(), 0);
-  EXPECT_EQ(form->MnSystemUse->Count(), 8);
-  EXPECT_EQ(form->N2->Count(), 15);
-  EXPECT_EQ(form->N1->Count(), 7);
-  EXPECT_EQ(form->PmDocTree->Items()->Count(), 7);
-  EXPECT_EQ(form->PmMyFav->Items()->Count(), 7);
-  EXPECT_EQ(form->PmAutoRunList->Items()->Count(), 4);
   EXPECT_TRUE(form->MnShowFavEdit->AutoCheck);
   EXPECT_FALSE(form->MnShowFavEdit->Checked);
   EXPECT_FALSE(form->MnExpandAll->Checked);
-  EXPECT_EQ(form->MnQXAddToRun->Caption, "加入到『启动』");
-  EXPECT_EQ(form->MnDeleteAllDocs->Caption, "删除所有(&D)");
 }
 
 TEST_F(MainWindowLayout, TimersHaveTheirIntervalsAndOnlyTheReloadTimerRuns) {
@@ -503,13 +655,15 @@ const char* const kExpectedBindings[] = {
 };
 
 TEST_F(MainWindowLayout, EveryBindingResolvesAndTheTableHoldsEveryBoundEvent) {
-  auto handlers = mainlayout::Handlers(*form);
-  for (const std::string& p : zl::CheckBindings(*form, mainlayout::Bindings(), handlers)) ADD_FAILURE() << p;
-
+  // The table's rows are checked by the compiler; what is left is that each one found its
+  // component, and that the table holds the window's bindings, no more and no fewer.
+  for (const std::string& p : form->LayoutProblems) ADD_FAILURE() << p;
   std::set<std::string> table, expected(std::begin(kExpectedBindings), std::end(kExpectedBindings));
-  for (const zl::BindingRow& b : mainlayout::Bindings())
-    EXPECT_TRUE(table.insert(std::string(b.Component) + "." + b.Event + "=" + b.Handler).second)
-        << "bound twice: " << b.Component << "." << b.Event;
+  for (const zl::Binding<TFrmMain>& b : mainlayout::Bindings()) {
+    const std::string component = *b.Component ? b.Component : form->Name;
+    EXPECT_TRUE(table.insert(component + "." + b.Event + "=" + b.Handler).second)
+        << "bound twice: " << component << "." << b.Event;
+  }
   for (const std::string& e : expected) { EXPECT_TRUE(table.count(e)) << "not bound: " << e; }
   for (const std::string& t : table) { EXPECT_TRUE(expected.count(t)) << "bound but not expected: " << t; }
 
@@ -526,34 +680,80 @@ TEST_F(MainWindowLayout, EveryBindingResolvesAndTheTableHoldsEveryBoundEvent) {
 
   // An exception that reaches the application goes to the window's exception handler,
   // which drops it.
+  zl::test::ExpectDrops dropped{"TFrmMain::ApplicationEvents1Exception"};
   std::runtime_error e("dropped");
   zl::App().HandleException(&e);
 }
 
-TEST_F(MainWindowLayout, ScreenshotsPerPageWhenAsked) {
-  const char* dir = std::getenv("ZL_SHOT_DIR");
-  if (!dir) GTEST_SKIP() << "ZL_SHOT_DIR not set";
-  // The system page's picture, as start-up will set it, to see the buttons over its labels.
-  const void* data = nullptr;
-  size_t size = 0;
-  zl::Bitmap picture;
-  if (zl::FindResourceData("ImgQXPCControl", "jpg", data, size) && zl::DecodeJpeg(data, size, picture))
-    form->ImgQXPCControl->SetPicture(std::move(picture));
+// What a person looks for on each page of the shown window: the title in the caption
+// bar, the tab row's picture, and what dresses the page (its pictures, its faces, its
+// texts). With ZL_SHOT_DIR set, each page is also written there (main_page<N>.bmp).
+TEST_F(MainWindowLayout, EveryPageShowsTheCaptionTheTabRowAndWhatDressesIt) {
+  // The pictures as start-up sets them.
+  form->ToolButtonsBmp = new zl::Bitmap;
+  LoadJpegResource(*form->ToolButtonsBmp, "toolbuttons", "jpg");
+  form->MonitorBtnBmp = new zl::Bitmap;
+  LoadJpegResource(*form->MonitorBtnBmp, "monitorbtn", "jpg");
+  zl::Bitmap system, shown;
+  LoadJpegResource(system, "ImgQXPCControl", "jpg");
+  LoadJpegResource(shown, "ImgQXPCControl", "jpg");
+  form->ImgQXPCControl->SetPicture(std::move(shown));
+  ASSERT_FALSE(form->ToolButtonsBmp->Empty());
+  ASSERT_FALSE(system.Empty());
+  SetCursorPos(0, 0);  // no button under the mouse
   form->SetBounds(20, 20, 907, 653);
   form->Show();
   form->SetClientSize(899, 619);
+  SetForegroundWindow(form->Handle());
   Pump();
+
+  const char* dir = std::getenv("ZL_SHOT_DIR");
   for (int page = 0; page < form->TVControl->PageCount(); ++page) {
+    SCOPED_TRACE(page);
     form->TVControl->SetActivePageIndex(page);
     if (page == 0) form->TVAllDocs->SetActivePageIndex(0);
-    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    RedrawWindow(form->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     for (int i = 0; i < 20; ++i) {
       Pump();
       Sleep(20);
     }
-    zltest::SaveScreenOfWindow(form->Handle(), std::string(dir) + "/main_page" + std::to_string(page) + ".bmp");
+    const zltest::ScreenOfWindow shot(form->Handle());
+    ASSERT_FALSE(shot.Empty());
+    if (dir) shot.Save(std::string(dir) + "/main_page" + std::to_string(page) + ".bmp");
+
+    // The caption bar carries its title.
+    EXPECT_GT(shot.TitlePixels(form->Handle()), 40) << "caption bar without its title";
+    // The tab row shows its picture, whichever page is active (BtnQXStart lies over its right).
+    const auto tabs = shot.Shows(*form->ToolButtonsBmp, zltest::ClientCorner(form->TVControl),
+                                 form->TVControl->TabRowHeight(), 1, form->BtnQXStart->Handle());
+    EXPECT_TRUE(tabs.All()) << "TVControl's tab row: " << tabs.shown << " of " << tabs.looked;
+    switch (page) {
+      case 0:
+        EXPECT_TRUE(shot.Shows(*form->MonitorBtnBmp, zltest::ClientCorner(form->TVAllDocs), form->TVAllDocs->TabRowHeight())
+                        .All())
+            << "TVAllDocs' tab row";
+        break;
+      case 1:
+        EXPECT_GT(shot.DarkPixels(form->CbFavEdit), 30) << "the edit bar's box without its text";
+        break;
+      case 2:
+        // The buttons lie over the picture without hiding it.
+        EXPECT_TRUE(shot.Shows(system, zltest::ClientCorner(form->ImgQXPCControl)).All()) << "the system picture";
+        break;
+      case 3: {
+        zl::SpeedButton* b = form->BtnHelp;
+        const POINT at = zltest::ClientCorner(b);
+        const POINT face{at.x + (b->Width() - b->Glyph().Width()) / 2, at.y + (b->Height() - b->Glyph().Height()) / 2};
+        EXPECT_TRUE(shot.Shows(b->Glyph(), face, 0, 3).All()) << "BtnHelp's face";
+        EXPECT_GT(shot.DarkPixels(form->CbQXOnTop), 30) << "CbQXOnTop without its text";
+        break;
+      }
+      default:
+        break;
+    }
   }
-  // The favourites page with its edit bar on.
+  if (!dir) return;
+  // For a person: the favourites page with its edit bar on.
   form->TVControl->SetActivePageIndex(1);
   form->PnlNewFav->Show();
   for (int i = 0; i < 20; ++i) {

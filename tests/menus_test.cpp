@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Edit.h"
-#include "platform/Menus.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Menus.h"
 #include "support/WindowCapture.h"
 
 using namespace zl;

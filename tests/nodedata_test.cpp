@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundations/NodeData.h"
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 using namespace zl;
 

@@ -1,4 +1,5 @@
-// Pictures from the program's resources: the bitmap and JPEG loaders and the decoder.
+// Pictures from the program's resources: the bitmap and JPEG loaders and the decoder, over
+// pictures of the tests' own (tests/resources), which the program itself does not carry.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +8,7 @@
 #include <vector>
 
 #include "foundations/ShellHelpers.h"
-#include "platform/Picture.h"
+#include "platform/controls/Picture.h"
 
 namespace {
 
@@ -166,6 +167,21 @@ TEST(Bitmap, MovingHandsOverTheHandle) {
   EXPECT_EQ(c.Handle(), h);
   EXPECT_EQ(c.Width(), 21);
   EXPECT_EQ(GetObjectType(h), static_cast<DWORD>(OBJ_BITMAP));
+}
+
+// The tests' pictures are linked into the tests only.
+TEST(ProgramResources, HoldTheProgramsPicturesAndNoTestPictures) {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string exe = path;
+  exe = exe.substr(0, exe.find_last_of('\\') + 1) + "..\\bin\\ZorLumvo.exe";
+  HMODULE program = LoadLibraryExA(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  ASSERT_NE(program, nullptr) << exe;
+  EXPECT_NE(FindResourceA(program, "BTNQXSTART", "BMP"), nullptr);
+  EXPECT_NE(FindResourceA(program, "TOOLBUTTONS", "JPG"), nullptr);
+  EXPECT_EQ(FindResourceA(program, "TESTFACE", "BMP"), nullptr);
+  EXPECT_EQ(FindResourceA(program, "TESTPIC", "JPG"), nullptr);
+  FreeLibrary(program);
 }
 
 }  // namespace

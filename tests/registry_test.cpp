@@ -1,4 +1,4 @@
-#include "platform/Registry.h"
+#include "platform/base/Registry.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Text936.h"
+#include "platform/base/Text936.h"
 
 using namespace zl;
 

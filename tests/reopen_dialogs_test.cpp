@@ -3,8 +3,8 @@
 // showings, also through its real modal loop; the stored-documents list with its ticks,
 // select-all, double-click opening and the main window's "ask" option.
 //
-// With ZL_SHOT_DIR set, one test also writes a picture of each dialog there
-// (reopen_choice.bmp, stored_docs.bmp) for a person to look at.
+// Both dialogs on the screen, as a person sees them; with ZL_SHOT_DIR set, a picture of
+// each is also written there (reopen_choice.bmp, stored_docs.bmp).
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -18,13 +18,14 @@
 #include "documents/AppParams.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
-#include "platform/CheckBox.h"
-#include "platform/Label.h"
-#include "platform/ListBox.h"
-#include "platform/Panel.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpeedButton.h"
-#include "platform/StringList.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/base/StringList.h"
 #include "support/Fakes.h"
 #include "support/MainWindowHarness.h"
 #include "support/ModalAnswer.h"
@@ -121,8 +122,9 @@ TEST_F(ReopenChoice, AnswersAndWhatTheDialogKeepsBetweenShowings) {
   const Step kSteps[] = {
       {"first showing, closed from the frame", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_CLOSE, 0, 0); }, 2, 2},
       {"recent, Enter", [](TFrmAutoRunSet& d) { d.RGRunSet->SetItemIndex(0); EXPECT_TRUE(Key(d, VK_RETURN)); }, 0, 0},
-      {"closed from the frame: the last answer again", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_CLOSE, 0, 0); }, 0, 0},
-      {"Alt+F4 alike", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, 0, 0},
+      {"closed from the frame after a confirm: nothing", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_CLOSE, 0, 0); }, 2, 0},
+      {"recent, Enter again", [](TFrmAutoRunSet& d) { EXPECT_TRUE(Key(d, VK_RETURN)); }, 0, 0},
+      {"Alt+F4 alike", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); }, 2, 0},
       {"favourites, confirm button", [](TFrmAutoRunSet& d) { d.RGRunSet->SetItemIndex(1); d.BtnConfirm->Click(); }, 1, 1},
       {"Escape", [](TFrmAutoRunSet& d) { EXPECT_TRUE(Key(d, VK_ESCAPE)); }, 2, 1},
       {"frame after Escape", [](TFrmAutoRunSet& d) { SendMessageA(d.Handle(), WM_CLOSE, 0, 0); }, 2, 1},
@@ -139,7 +141,7 @@ TEST_F(ReopenChoice, AnswersAndWhatTheDialogKeepsBetweenShowings) {
       EXPECT_FALSE(f.Visible()) << "still open";
       f.Hide();
     });
-    EXPECT_EQ(ChooseAutoRunType(), s.answer);
+    EXPECT_EQ(ChooseAutoRunType(nullptr), s.answer);
     EXPECT_EQ(FrmAutoRunSet->RGRunSet->ItemIndex(), s.chosenAfter);
   }
   // Other keys are left alone.
@@ -154,11 +156,17 @@ TEST_F(ReopenChoice, TheRealModalLoopEndsOnEnter) {
   // loop that the key failed to end.
   PostMessageA(d->Handle(), WM_KEYDOWN, VK_RETURN, 0);
   PostMessageA(d->Handle(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(ChooseAutoRunType(), TFrmAutoRunSet::RunFavourites);
+  EXPECT_EQ(ChooseAutoRunType(nullptr), TFrmAutoRunSet::RunFavourites);
   EXPECT_FALSE(d->Visible());
+  Pump();
+  // The close box next time: nothing, though favourites is still the chosen item.
+  PostMessageA(d->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(ChooseAutoRunType(nullptr), TFrmAutoRunSet::RunNothing);
+  EXPECT_EQ(d->RGRunSet->ItemIndex(), 1);
   Pump();
 }
 
+// From the main window's start button, which makes the choice its own.
 TEST_F(ReopenChoice, MadeOnFirstUseWhenTheStartUpDidNotMakeIt) {
   zltest::MainWindowHarness h;
   ASSERT_EQ(FrmAutoRunSet, nullptr);
@@ -168,10 +176,11 @@ TEST_F(ReopenChoice, MadeOnFirstUseWhenTheStartUpDidNotMakeIt) {
     d.RGRunSet->SetItemIndex(0);
     d.BtnConfirm->Click();
   });
-  EXPECT_EQ(ChooseAutoRunType(), TFrmAutoRunSet::RunRecent);
+  h.form->BtnQXStart->Click();
+  EXPECT_EQ(answer.shown, 1);
   ASSERT_NE(FrmAutoRunSet, nullptr);
   EXPECT_EQ(FrmAutoRunSet->Owner(), h.form);
-  EXPECT_EQ(answer.shown, 1);
+  EXPECT_EQ(FrmAutoRunSet->RGRunSet->ItemIndex(), 0) << "the answer is kept";
 }
 
 // ---- The stored-documents dialog --------------------------------------------------------
@@ -243,6 +252,7 @@ TEST_F(StoredDocs, BuiltFromItsTables) {
     EXPECT_EQ(d.Height(), 284);
     EXPECT_TRUE(d.LbSelectDoc->MultiSelect());
     EXPECT_EQ(d.LbSelectDoc->Color(), RGB(255, 255, 255));
+    EXPECT_EQ(d.LbSelectDoc->ItemHeight(), 12);
     EXPECT_EQ(d.Label3->Font().Color, RGB(255, 0, 0));
     EXPECT_EQ(d.Label1->Caption(),
               "请选择一个或多个(按下『Ctrl』或『Shift』，鼠标选择)你希望打开的历史文档，单击按钮『确定』，软件将自动打开这些文档。 ");
@@ -263,6 +273,7 @@ TEST_F(StoredDocs, ListsTheHistoryWithItsTicksAndConfirmWritesThemBack) {
   ShowDialog([](TFrmAutorunDoc& d) {
     EXPECT_EQ(Listed(d), (Lines{"甲", "乙", "丙", "丁"}));
     EXPECT_EQ(SelectedItems(d), (std::vector<bool>{false, true, false, true}));
+    EXPECT_EQ(d.LbSelectDoc->ItemRect(1).top - d.LbSelectDoc->ItemRect(0).top, 12);
     d.LbSelectDoc->SetSelected(0, true);
     d.LbSelectDoc->SetSelected(3, false);
     // A poll adds to the history meanwhile: not listed, not touched.
@@ -385,16 +396,33 @@ TEST_F(StoredDocs, NotAskingAgainIsTheOtherSideOfTheAskOption) {
   }
 }
 
-// ---- Pictures for a person --------------------------------------------------------------
+// ---- On the screen ----------------------------------------------------------------------
 
-TEST(ReopenDialogPictures, WrittenWhenAsked) {
+// The face of a flat button, centred on it, shows on the screen.
+bool FaceShows(const zltest::ScreenOfWindow& shot, zl::SpeedButton* b) {
+  const POINT at = zltest::ClientCorner(b);
+  const POINT face{at.x + (b->Width() - b->Glyph().Width()) / 2, at.y + (b->Height() - b->Glyph().Height()) / 2};
+  return shot.Shows(b->Glyph(), face, 0, 3).All();
+}
+
+// What a person looks for in each dialog: the title, the texts, the faces. With
+// ZL_SHOT_DIR set, each dialog is also written there (reopen_choice.bmp, stored_docs.bmp).
+TEST(ReopenDialogsOnScreen, ShowTheirTitlesTextsAndFaces) {
   const char* dir = std::getenv("ZL_SHOT_DIR");
-  if (!dir) GTEST_SKIP() << "ZL_SHOT_DIR not set";
   zltest::MainWindowHarness h;
+  SetCursorPos(0, 0);  // no button under the mouse
   auto* choice = new TFrmAutoRunSet(h.form);
   choice->DoCreate();
   ShowAndSettle(*choice);
-  zltest::SaveScreenOfWindow(choice->Handle(), std::string(dir) + "/reopen_choice.bmp");
+  {
+    const zltest::ScreenOfWindow shot(choice->Handle());
+    if (dir) shot.Save(std::string(dir) + "/reopen_choice.bmp");
+    EXPECT_GT(shot.TitlePixels(choice->Handle()), 40) << "the choice's caption bar without its title";
+    // Each of the three items with its text, right of its circle.
+    for (int i = 0; i < 3; ++i) EXPECT_GT(shot.DarkPixels(choice->RGRunSet->Button(i), 16), 10) << "item " << i;
+    EXPECT_TRUE(FaceShows(shot, choice->BtnConfirm));
+    EXPECT_TRUE(FaceShows(shot, choice->BtnClose));
+  }
   choice->Hide();
 
   Docs.clear();
@@ -408,7 +436,28 @@ TEST(ReopenDialogPictures, WrittenWhenAsked) {
   auto* stored = new TFrmAutorunDoc(h.form);
   stored->DoCreate();
   ShowAndSettle(*stored);
-  zltest::SaveScreenOfWindow(stored->Handle(), std::string(dir) + "/stored_docs.bmp");
+  {
+    const zltest::ScreenOfWindow shot(stored->Handle());
+    if (dir) shot.Save(std::string(dir) + "/stored_docs.bmp");
+    EXPECT_GT(shot.TitlePixels(stored->Handle()), 40) << "the stored documents' caption bar without its title";
+    EXPECT_GT(shot.DarkPixels(stored->Label1), 300) << "the instruction";
+    EXPECT_GT(shot.DarkPixels(stored->CbSelectAll), 30);
+    // Every name shows on its own line, none cut off by the 12-pixel items.
+    for (int i = 0; i < 4; ++i) {
+      const RECT r = stored->LbSelectDoc->ItemRect(i);
+      POINT at{r.left, r.top};
+      ClientToScreen(stored->LbSelectDoc->Handle(), &at);
+      int marks = 0;
+      for (int y = 0; y < r.bottom - r.top; ++y)
+        for (int x = 0; x < 120; ++x) {
+          const COLORREF p = shot.AtScreen(POINT{at.x + x, at.y + y});
+          marks += p != RGB(255, 255, 255) ? 1 : 0;
+        }
+      EXPECT_GT(marks, 40) << "item " << i;
+    }
+    EXPECT_TRUE(FaceShows(shot, stored->BtnConfirm));
+    EXPECT_TRUE(FaceShows(shot, stored->SpeedButton2));
+  }
   stored->Hide();
 }
 

@@ -12,11 +12,11 @@
 #include "dialogs/frmRunSet.h"
 #include "documents/AppParams.h"
 #include "mainwindow/MainForm.h"
-#include "platform/Button.h"
-#include "platform/ListBox.h"
-#include "platform/RadioGroup.h"
-#include "platform/SpeedButton.h"
-#include "platform/StringList.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/RadioGroup.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/base/StringList.h"
 #include "support/Fakes.h"
 #include "support/MainWindowHarness.h"
 #include "support/ModalAnswer.h"
@@ -30,15 +30,7 @@ class Reopen : public testing::Test {
   void SetUp() override {
     ASSERT_EQ(GetACP(), 936u);
     form = h.form;
-    FavList = new zl::StringList;
-    ProgList = nullptr;
-    ShellWinList = nullptr;
-  }
-  void TearDown() override {
-    for (zl::StringList** l : {&ProgList, &ShellWinList}) {
-      delete *l;
-      *l = nullptr;
-    }
+    RenewList(FavList);
   }
 
   // Newest first, as the lists keep them.
@@ -57,10 +49,9 @@ class Reopen : public testing::Test {
     const int n = boxItems < 0 ? static_cast<int>(lines.size()) : boxItems;
     for (int i = 0; i < n; ++i) form->LbMyLove->Items().Add("item");
   }
-  static void SetOpen(zl::StringList*& list, const Lines& lines) {
-    delete list;
-    list = new zl::StringList;
-    for (const std::string& l : lines) list->Add(l);
+  static void SetOpen(std::unique_ptr<zl::StringList>& list, const Lines& lines) {
+    zl::StringList& fresh = RenewList(list);
+    for (const std::string& l : lines) fresh.Add(l);
   }
 
   Lines Opened() const {
@@ -131,7 +122,7 @@ TEST_F(Reopen, EachAnswerOfTheChoiceOpensItsSet) {
   }
 }
 
-TEST_F(Reopen, ClosingFromTheTitleBarRepeatsTheLastAnswer) {
+TEST_F(Reopen, ClosingFromTheTitleBarOpensNothing) {
   SetRecent({"C:\\docs\\r1.txt*|*r1"});
   SetFavourites({"C:\\docs\\f1.txt*|*f1"});
   auto closeWindow = [](zl::Form& f) { SendMessageA(f.Handle(), WM_CLOSE, 0, 0); };
@@ -149,7 +140,7 @@ TEST_F(Reopen, ClosingFromTheTitleBarRepeatsTheLastAnswer) {
          d.BtnConfirm->Click();
        },
        {"C:\\docs\\f1.txt"}},
-      {"then closed from the title bar", closeWindow, {"C:\\docs\\f1.txt"}},
+      {"then closed from the title bar: not the last answer again", closeWindow, {}},
       {"then the close button", [](zl::Form& f) { dynamic_cast<TFrmAutoRunSet&>(f).BtnClose->Click(); }, {}},
       {"then the title bar again", closeWindow, {}},
   };
@@ -225,6 +216,106 @@ TEST_F(Reopen, RecentPassOpensALocalFolderThatExists) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// What the message loop runs between two documents of the recent pass: a thread timer
+// that fires at every turn of the loop, as a poll's timer would.
+std::function<void()> g_duringPass;
+void CALLBACK DuringPass(HWND, UINT, UINT_PTR, DWORD) {
+  if (g_duringPass) g_duringPass();
+}
+struct WhileThePassRuns {
+  explicit WhileThePassRuns(std::function<void()> f) : id(SetTimer(nullptr, 0, 1, DuringPass)) {
+    g_duringPass = std::move(f);
+  }
+  ~WhileThePassRuns() {
+    KillTimer(nullptr, id);
+    g_duringPass = nullptr;
+  }
+  UINT_PTR id;
+};
+
+TEST_F(Reopen, RecentPassGoesOverTheLinesItStartedWith) {
+  Lines recent;
+  for (int i = 1; i <= 15; ++i) recent.push_back(Doc(i) + "*|*d" + std::to_string(i));
+  SetRecent(recent);
+  int polled = 0;
+  {
+    // Each poll meanwhile files something new, at the top of the recent list.
+    WhileThePassRuns poll([&] {
+      ++polled;
+      form->AddMyRecent("C:\\polled\\p" + std::to_string(polled) + ".txt", "p");
+    });
+    form->AutoOpenRecentDocs();
+  }
+  ASSERT_GT(polled, 0);
+  Lines expected;
+  for (int i = 1; i <= 10; ++i) expected.push_back(Doc(i));
+  EXPECT_EQ(Opened(), expected);
+}
+
+TEST_F(Reopen, ASecondClickWhileAPassRunsDoesNothing) {
+  Lines recent;
+  for (int i = 1; i <= 4; ++i) recent.push_back(Doc(i) + "*|*d" + std::to_string(i));
+  SetRecent(recent);
+  zltest::ModalAnswer answer([](zl::Form& f) {
+    auto& d = dynamic_cast<TFrmAutoRunSet&>(f);
+    d.RGRunSet->SetItemIndex(0);
+    d.BtnConfirm->Click();
+  });
+  int clicks = 0;
+  {
+    WhileThePassRuns click([&] {
+      if (clicks++ == 0) form->BtnQXStart->Click();
+    });
+    form->BtnQXStart->Click();
+  }
+  ASSERT_GT(clicks, 0);
+  EXPECT_EQ(answer.shown, 1);
+  EXPECT_EQ(Opened(), (Lines{Doc(1), Doc(2), Doc(3), Doc(4)}));
+  // Once the pass is over, the button works again.
+  launcher.calls.clear();
+  form->BtnQXStart->Click();
+  EXPECT_EQ(answer.shown, 2);
+  EXPECT_EQ(Opened().size(), 4u);
+}
+
+TEST_F(Reopen, RecentPassStopsWhenTheWindowIsClosed) {
+  Lines recent;
+  for (int i = 1; i <= 5; ++i) recent.push_back(Doc(i) + "*|*d" + std::to_string(i));
+  SetRecent(recent);
+  // The close arrives while the first document opens.
+  PostMessageA(form->Handle(), WM_CLOSE, 0, 0);
+  form->AutoOpenRecentDocs();
+  EXPECT_TRUE(form->Closing);
+  EXPECT_EQ(Opened(), Lines{Doc(1)});
+}
+
+// A notice that closes the main window while it is up, as a user can from the tray or
+// the title bar (a message box lets the message loop run).
+class ClosingNotice final : public zl::Dialogs {
+ public:
+  explicit ClosingNotice(TFrmMain* form) : form_(form), previous_(&zl::GetDialogs()) { zl::SetDialogs(this); }
+  ~ClosingNotice() override { zl::SetDialogs(previous_); }
+  int MessageBox(HWND, const std::string&, const std::string&, unsigned) override { return IDOK; }
+  void ShowMessage(const std::string&) override {
+    ++shown;
+    SendMessageA(form_->Handle(), WM_CLOSE, 0, 0);
+  }
+  int shown = 0;
+
+ private:
+  TFrmMain* form_;
+  zl::Dialogs* previous_;
+};
+
+TEST_F(Reopen, FavouritesPassStopsWhenTheWindowIsClosed) {
+  SetFavourites({"C:\\no such folder here*|*gone", Doc(1) + "*|*d1", Doc(2) + "*|*d2"});
+  ClosingNotice notice(form);
+  form->AutoOpenFavDocs();
+  EXPECT_EQ(notice.shown, 1);
+  EXPECT_TRUE(form->Closing);
+  EXPECT_TRUE(launcher.calls.empty());
+}
+
 // ---- The favourites pass ----------------------------------------------------------------
 
 TEST_F(Reopen, FavouritesPassOpensEveryFavouriteInOrderSkippingOpenOnes) {
@@ -256,8 +347,7 @@ TEST_F(Reopen, FavouritesPassWithAnEmptyBoxOpensNothing) {
   SetFavourites({Doc(1) + "*|*d1"}, 0);
   form->AutoOpenFavDocs();
   EXPECT_TRUE(launcher.calls.empty());
-  delete FavList;
-  FavList = nullptr;
+  FavList.reset();
   SetRecent({});
   form->LbMyLove->Items().Add("orphan");  // a box without its list
   form->AutoOpenFavDocs();

@@ -1,9 +1,9 @@
 // The Run-key editor on real windows under Wine, over the machine-wide Run key of the
 // test prefix: listing (sorted, data that is not text), adding and replacing with
-// trimmed fields, the blank-field messages and marks, deleting with and without a
-// selection, copying a row into the fields, starting the path through the recording
-// launcher, clearing the fields, a key that cannot be opened, captions and faces, and
-// the main window's button. Values this test writes carry its process id and are
+// trimmed fields and the value's type kept, the blank-field messages and marks, deleting
+// with and without a selection, copying a row into the fields, starting the program a
+// value names with its arguments (through the recording launcher), clearing the fields,
+// a key that cannot be opened, captions and faces, and the main window's button. Values this test writes carry its process id and are
 // removed afterwards; other values of the key are left alone (other tests use it too).
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -14,13 +14,14 @@
 
 #include "dialogs/PCStart.h"
 #include "foundations/Texts.h"
-#include "platform/Button.h"
-#include "platform/Edit.h"
-#include "platform/Label.h"
-#include "platform/ListView.h"
-#include "platform/SpeedButton.h"
-#include "platform/Text936.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/ListView.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/base/Text936.h"
 #include "support/Fakes.h"
+#include "support/Drops.h"
 #include "support/MainWindowHarness.h"
 #include "support/Screenshot.h"
 #include "support/TempDir.h"
@@ -121,7 +122,10 @@ TEST_F(RunKeyEditor, ListsEveryValueSortedByNameWithItsData) {
     RegSetValueExA(k, (kPrefix + "0 number").c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof(one));
     RegCloseKey(k);
   }
-  Create();
+  {
+    zl::test::ExpectDrops notText{"TfrmRun::RefreshRunKeyList/value"};
+    Create();
+  }
   EXPECT_TRUE(form->LayoutProblems.empty()) << form->LayoutProblems.front();
   zl::ListView& lv = *form->LV;
   struct Row {
@@ -187,6 +191,48 @@ TEST_F(RunKeyEditor, AddWritesTheTrimmedFieldsAndReplacesAValueOfThatName) {
     EXPECT_EQ(RowsNamed(*form->LV, c.writtenName), 1);
   }
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+DWORD TypeOf(const std::string& name) {
+  HKEY k = OpenRun();
+  DWORD type = REG_NONE;
+  RegQueryValueExA(k, name.c_str(), nullptr, &type, nullptr, nullptr);
+  RegCloseKey(k);
+  return type;
+}
+
+TEST_F(RunKeyEditor, ReplacingAValueKeepsItsType) {
+  HKEY k = OpenRun();
+  const std::string expand = "%ProgramFiles%\\tool\\t.exe";
+  RegSetValueExA(k, (kPrefix + "expand").c_str(), 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(expand.c_str()),
+                 static_cast<DWORD>(expand.size() + 1));
+  const DWORD one = 1;
+  RegSetValueExA(k, (kPrefix + "number").c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
+  RegCloseKey(k);
+  PutValue(kPrefix + "plain", "C:\\p.exe");
+  // The number value is listed with empty data until it is replaced by text.
+  zl::test::ExpectDrops notText{"TfrmRun::RefreshRunKeyList/value"};
+  Create();
+  struct Case {
+    std::string name, data;
+    DWORD type;
+  } const cases[] = {
+      {kPrefix + "expand", "%SystemRoot%\\t2.exe /s", REG_EXPAND_SZ},  // still expanded at log-on
+      {kPrefix + "plain", "%SystemRoot%\\p2.exe", REG_SZ},
+      {kPrefix + "new", "C:\\n.exe", REG_SZ},
+      {kPrefix + "number", "C:\\d.exe", REG_SZ},  // text now, as typed
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Add(c.name, c.data);
+    std::string data;
+    ASSERT_TRUE(ValueOf(c.name, data));
+    EXPECT_EQ(data, c.data);
+    EXPECT_EQ(TypeOf(c.name), c.type);
+    const int row = RowOf(*form->LV, c.name);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(form->LV->SubItem(row, 0), c.data);  // as stored, not expanded
+  }
 }
 
 TEST_F(RunKeyEditor, AValueWrittenElsewhereShowsAfterTheNextChangeMadeHere) {
@@ -262,42 +308,96 @@ TEST_F(RunKeyEditor, DeleteRemovesTheSelectedValueAtOnceOrReportsThatNoneIsSelec
   EXPECT_GE(RowOf(*form->LV, kPrefix + "keep"), 0);
 }
 
-TEST_F(RunKeyEditor, ARowClickedFillsTheFieldsAndRunStartsThePathWithoutQuotes) {
-  zltest::TempDir dir;
-  const std::string exe = dir.File("tool 工具.exe");
-  zltest::WriteFileBytes(exe, "MZ");
-  PutValue(kPrefix + "quoted", "\"" + exe + "\"");
-  PutValue(kPrefix + "args", "\"" + exe + "\" /min");
+TEST_F(RunKeyEditor, ARowClickedFillsTheFields) {
+  PutValue(kPrefix + "quoted", "\"C:\\a b\\q.exe\" /min");
   Create();
-  struct Case {
-    std::string row;
-    bool opens;
-  } cases[] = {
-      {kPrefix + "quoted", true},  // the quotes go, and the file exists
-      {kPrefix + "args", false},   // the whole remaining text names no file
-  };
-  for (const Case& c : cases) {
-    launcher.calls.clear();
-    form->LV->SetItemIndex(RowOf(*form->LV, c.row));
-    form->LV->OnClick(form->LV);
-    EXPECT_EQ(form->TxtStartName->Text(), c.row);
-    std::string data;
-    ValueOf(c.row, data);
-    EXPECT_EQ(form->TxtStartPath->Text(), data);
-    form->BtnQXPCRun->Click();
-    if (c.opens) {
-      ASSERT_EQ(launcher.calls.size(), 1u) << c.row;
-      EXPECT_EQ(launcher.calls[0].verb, "open");
-      EXPECT_EQ(launcher.calls[0].file, exe);
-    } else {
-      EXPECT_TRUE(launcher.calls.empty()) << c.row;
-    }
-  }
-  EXPECT_TRUE(dialogs.shown.empty());
+  form->LV->SetItemIndex(RowOf(*form->LV, kPrefix + "quoted"));
+  form->LV->OnClick(form->LV);
+  EXPECT_EQ(form->TxtStartName->Text(), kPrefix + "quoted");
+  EXPECT_EQ(form->TxtStartPath->Text(), "\"C:\\a b\\q.exe\" /min");
   // No row selected: the fields stay as they are.
   form->LV->SetItemIndex(-1);
   form->LV->OnClick(form->LV);
-  EXPECT_EQ(form->TxtStartName->Text(), kPrefix + "args");
+  EXPECT_EQ(form->TxtStartName->Text(), kPrefix + "quoted");
+}
+
+// The run button starts what log-on would start: the program with its arguments.
+TEST_F(RunKeyEditor, RunStartsTheProgramTheDataNamesWithItsArguments) {
+  zltest::TempDir dir;
+  const std::string d = dir.Path();  // ends with "\"
+  CreateDirectoryA((d + "My Tools").c_str(), nullptr);
+  for (const char* f : {"tool 工具.exe", "a.exe", "a b.exe", "My Tools\\run.exe", "ctfmon.exe"})
+    zltest::WriteFileBytes(d + f, "MZ");
+  SetEnvironmentVariableA("ZL_RUNKEY_DIR", d.substr(0, d.size() - 1).c_str());
+  // A bare name is never looked for here, where a planted copy could lie.
+  struct InFolder {
+    explicit InFolder(const std::string& folder) {
+      GetCurrentDirectoryA(MAX_PATH, before);
+      SetCurrentDirectoryA(folder.c_str());
+    }
+    ~InFolder() {
+      SetCurrentDirectoryA(before);
+      SetEnvironmentVariableA("ZL_RUNKEY_DIR", nullptr);
+    }
+    char before[MAX_PATH] = {};
+  } inFolder(d);
+  Create();
+  struct Case {
+    std::string data, program, params;  // program "": nothing starts
+  } const cases[] = {
+      {"\"" + d + "tool 工具.exe\"", d + "tool 工具.exe", ""},
+      {"\"" + d + "tool 工具.exe\"   /min  ", d + "tool 工具.exe", "/min"},
+      {d + "tool 工具.exe -a \"b c\"", d + "tool 工具.exe", "-a \"b c\""},  // unquoted, a blank in the name
+      {d + "a b -x", d + "a b.exe", "-x"},                                   // the longest part that is a file
+      {d + "a -x", d + "a.exe", "-x"},
+      {d + "My Tools\\run", d + "My Tools\\run.exe", ""},
+      {"%ZL_RUNKEY_DIR%\\My Tools\\run.exe /q", d + "My Tools\\run.exe", "/q"},
+      {"\"%ZL_RUNKEY_DIR%\\a.exe\" %ZL_RUNKEY_DIR%", d + "a.exe", d.substr(0, d.size() - 1)},
+      {"ctfmon.exe", "", ""},
+      {"ctfmon", "", ""},
+      {"\"" + d + "missing.exe\" /x", "", ""},
+      {d + "missing.exe /x", "", ""},
+      {d + "My Tools", "", ""},  // a folder is no program
+      {"http://example.com/", "", ""},
+      {"   ", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.data);
+    launcher.calls.clear();
+    form->TxtStartPath->SetText(c.data);
+    form->BtnQXPCRun->Click();
+    if (c.program.empty()) {
+      EXPECT_TRUE(launcher.calls.empty());
+      continue;
+    }
+    if (launcher.calls.size() != 1u) {
+      ADD_FAILURE() << launcher.calls.size() << " launches";
+      continue;
+    }
+    const zl::ShellCall& call = launcher.calls[0];
+    EXPECT_EQ(call.api, "ShellExecuteA");
+    EXPECT_EQ(call.verb, "open");
+    EXPECT_TRUE(zl::SameText(call.file, c.program)) << call.file;
+    EXPECT_EQ(call.params, c.params);
+    EXPECT_EQ(call.show, SW_SHOWNORMAL);
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(RunKeyEditor, AfterADeleteThatFailsTheListShowsWhatTheKeyHolds) {
+  PutValue(kPrefix + "stale", "C:\\stale.exe");
+  Create();
+  // Meanwhile the value goes, and another comes, outside the editor.
+  HKEY k = OpenRun();
+  RegDeleteValueA(k, (kPrefix + "stale").c_str());
+  RegCloseKey(k);
+  PutValue(kPrefix + "other", "C:\\other.exe");
+  ASSERT_GE(RowOf(*form->LV, kPrefix + "stale"), 0);
+  form->LV->SetItemIndex(RowOf(*form->LV, kPrefix + "stale"));
+  form->BtnQXDeletePCStart->Click();
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(RowOf(*form->LV, kPrefix + "stale"), -1);
+  EXPECT_GE(RowOf(*form->LV, kPrefix + "other"), 0);
 }
 
 TEST_F(RunKeyEditor, ClearEmptiesBothFieldsAndPutsTheFocusInTheName) {

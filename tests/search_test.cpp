@@ -17,19 +17,19 @@
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainSearch.h"
-#include "platform/Application.h"
-#include "platform/Edit.h"
-#include "platform/ListBox.h"
-#include "platform/PageControl.h"
-#include "platform/ScrollBox.h"
-#include "platform/Shape.h"
-#include "platform/ShellViews.h"
-#include "platform/SpeedButton.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/Timer.h"
-#include "platform/TreeView.h"
-#include "platform/WebBrowser.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Edit.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/ScrollBox.h"
+#include "platform/controls/Shape.h"
+#include "platform/controls/ShellViews.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/TreeView.h"
+#include "platform/controls/WebBrowser.h"
 #include "support/FakeShellWindows.h"
 #include "support/Fakes.h"
 #include "support/MainWindowHarness.h"
@@ -90,6 +90,15 @@ bool DecodeLiteral(const std::wstring& s, std::wstring& out) {
     }
   }
   return true;
+}
+
+// The one argument of a script that calls SearchNow, as the page's engine reads it.
+bool SearchNowArgument(const std::string& script, std::wstring& argument) {
+  const std::string head = "SearchNow(", tail = ");";
+  if (script.size() < head.size() + tail.size() || script.compare(0, head.size(), head) != 0 ||
+      script.compare(script.size() - tail.size(), tail.size(), tail) != 0)
+    return false;
+  return DecodeLiteral(Widen(script.substr(head.size(), script.size() - head.size() - tail.size())), argument);
 }
 
 TEST(ScriptStringLiteral, EscapesWhatWouldEndOrChangeTheLiteral) {
@@ -195,7 +204,8 @@ class SearchBar : public testing::Test {
 };
 zl::OleSession* SearchBar::ole_ = nullptr;
 
-TEST_F(SearchBar, ListsThePathsOfMatchingDocumentsLowerCased) {
+// Letter case doesn't count in the match; the list shows each path as it is stored.
+TEST_F(SearchBar, ListsTheStoredPathsOfDocumentsMatchedInAnyCase) {
   AddDocument("C:\\Work\\Report.DOC", "C:\\Work\\Report.DOC", 3);
   AddDocument("http://news.example.com/Today", "今日新闻 Headlines", 1);
   AddDocument("c:\\work\\report.doc", "c:\\work\\report.doc", 3);
@@ -209,15 +219,16 @@ TEST_F(SearchBar, ListsThePathsOfMatchingDocumentsLowerCased) {
     std::vector<std::string> results;
   };
   const Case cases[] = {
-      {"REPORT", {"c:\\work\\report.doc", "c:\\work\\report.doc"}},
-      {"  headlines\t", {"http://news.example.com/today"}},
-      {"新闻", {"http://news.example.com/today"}},
-      {"工具", {"c:\\tools\\app.exe"}},
-      {"\\", {"c:\\work\\report.doc", "c:\\work\\report.doc", "c:\\tools\\app.exe"}},
+      {"REPORT", {"C:\\Work\\Report.DOC", "c:\\work\\report.doc"}},
+      {"  headlines\t", {"http://news.example.com/Today"}},
+      {"新闻", {"http://news.example.com/Today"}},
+      {"工具", {"C:\\Tools\\App.exe"}},
+      {"\\", {"C:\\Work\\Report.DOC", "c:\\work\\report.doc", "C:\\Tools\\App.exe"}},
       {"嘰", {"http://x.example/p"}},
       {"丄", {"http://y.example/q"}},
       {"乤", {"http://z.example/r"}},
-      {"example", {"http://news.example.com/today", "http://x.example/p", "http://y.example/q", "http://z.example/r"}},
+      {"EXAMPLE.com/TODAY", {"http://news.example.com/Today"}},
+      {"example", {"http://news.example.com/Today", "http://x.example/p", "http://y.example/q", "http://z.example/r"}},
       {"", {}},
       {"   ", {}},
       {"nothing like it", {}},
@@ -256,7 +267,8 @@ TEST_F(SearchBar, ResultListLiesBelowTheSearchBoxOverEverythingAndHidesOnClicksE
   Type("a.exa");
   EXPECT_EQ(list->Width(), 660);
 
-  // Each of these puts the list away.
+  // Each of these puts the list away, also while the keyboard works in it (after Down):
+  // the live search then runs again at the next change of the text.
   std::vector<std::pair<const char*, std::function<void()>>> hiders = {
       {"TVDocs click", [&] { form->TVDocs->OnClick(form->TVDocs); }},
       {"TVApp click", [&] { form->TVApp->OnClick(form->TVApp); }},
@@ -269,7 +281,13 @@ TEST_F(SearchBar, ResultListLiesBelowTheSearchBoxOverEverythingAndHidesOnClicksE
       {"SbSearchText click", [&] { form->SbSearchText->OnClick(form->SbSearchText); }},
       {"TVAllDocs enter", [&] { form->TVAllDocs->OnEnter(form->TVAllDocs); }},
       {"Esc in the box", [&] { Key(form->EdtSearch, VK_ESCAPE); }},
+      // A result is current: Enter opens nothing.
+      {"Enter in the box", [&] { Key(form->EdtSearch, VK_RETURN); }},
+      {"the search button", [&] { form->BtnQXSearch->OnClick(form->BtnQXSearch); }},
   };
+  // The web page current already: a web search then switches no page (a switch empties
+  // the list).
+  form->TVControl->SetActivePageIndex(4);
   for (auto& [name, hide] : hiders) {
     SCOPED_TRACE(name);
     Type(name);
@@ -279,6 +297,19 @@ TEST_F(SearchBar, ResultListLiesBelowTheSearchBoxOverEverythingAndHidesOnClicksE
     hide();
     EXPECT_FALSE(list->Visible());
     EXPECT_EQ(list->Items().Count(), 1);  // hidden, not emptied
+
+    Type("a.ex ");
+    ASSERT_TRUE(list->Visible());
+    form->EdtSearch->SetFocus();
+    Key(form->EdtSearch, VK_DOWN);
+    ASSERT_TRUE(form->ResultListActive);
+    form->EdtSearch->SetFocus();  // a click back into the box
+    hide();
+    EXPECT_FALSE(list->Visible());
+    EXPECT_FALSE(form->ResultListActive);
+    Type("a.e");
+    EXPECT_TRUE(list->Visible());
+    EXPECT_EQ(list->Items().Count(), 1);
   }
   EXPECT_TRUE(launcher.calls.empty());
 }
@@ -289,8 +320,8 @@ TEST_F(SearchBar, KeysWalkTheResultsAndAPickOpensItUnrecorded) {
   AddDocument(dir.File("Notes One.TXT"), dir.File("Notes One.TXT"), 3);
   AddDocument("http://Example.com/Notes", "Notes page", 1);
   AddDocument(dir.File("Notes Two.txt"), dir.File("Notes Two.txt"), 3);
-  const std::string one = zl::LowerCase(dir.File("Notes One.TXT"));
-  const std::string two = zl::LowerCase(dir.File("Notes Two.txt"));
+  const std::string one = dir.File("Notes One.TXT");
+  const std::string two = dir.File("Notes Two.txt");
   zl::ListBox* list = form->LbSearchResult;
 
   // Down while the list is hidden changes nothing.
@@ -300,7 +331,7 @@ TEST_F(SearchBar, KeysWalkTheResultsAndAPickOpensItUnrecorded) {
   EXPECT_FALSE(form->ResultListActive);
 
   Type("notes");
-  ASSERT_EQ(Results(), (std::vector<std::string>{one, "http://example.com/notes", two}));
+  ASSERT_EQ(Results(), (std::vector<std::string>{one, "http://Example.com/Notes", two}));
   Key(form->EdtSearch, VK_DOWN);
   EXPECT_TRUE(list->Focused());
   EXPECT_EQ(list->ItemIndex(), 0);
@@ -310,7 +341,7 @@ TEST_F(SearchBar, KeysWalkTheResultsAndAPickOpensItUnrecorded) {
   Key(list, VK_DOWN);
   EXPECT_EQ(form->EdtSearch->Text(), one);
   Key(list, VK_DOWN);
-  EXPECT_EQ(form->EdtSearch->Text(), "http://example.com/notes");
+  EXPECT_EQ(form->EdtSearch->Text(), "http://Example.com/Notes");
   EXPECT_EQ(list->ItemIndex(), 2);
   EXPECT_EQ(list->Items().Count(), 3);
 
@@ -327,7 +358,7 @@ TEST_F(SearchBar, KeysWalkTheResultsAndAPickOpensItUnrecorded) {
   Type("notes page");
   Key(form->EdtSearch, VK_DOWN);
   Key(list, VK_SPACE);
-  EXPECT_EQ(Opened(), (std::vector<std::string>{"open http://example.com/notes"}));
+  EXPECT_EQ(Opened(), (std::vector<std::string>{"open http://Example.com/Notes"}));
   form->EdtSearch->SetFocus();
   Type("notes");
   Key(form->EdtSearch, VK_DOWN);
@@ -394,16 +425,25 @@ TEST_F(SearchBar, EnterPollsThenOpensAnExistingPathOrHandsTheTextToTheWebPage) {
   EXPECT_FALSE(form->LbSearchResult->Visible());
   EXPECT_EQ(form->TVControl->ActivePageIndex(), startPage);
 
-  // Anything else goes to the web page, which comes to the front.
+  // Anything else goes to the web page, which comes to the front; its SearchNow gets
+  // the text exactly as typed, untrimmed, quotes, backslashes and all.
+  zl::test::RecordingScriptRunner runner;
   launcher.calls.clear();
   const int scans = shellWindows.scans;
-  Type(dir.File("missing.txt") + " \"quoted\"");
+  const std::string typed = dir.File("missing.txt") + " \"quoted\" it's 嘰\\ ";
+  Type(typed);
   Key(form->EdtSearch, VK_RETURN);
   EXPECT_EQ(shellWindows.scans, scans + 1);
   EXPECT_TRUE(launcher.calls.empty());
   EXPECT_EQ(form->TVControl->ActivePageIndex(), 4);
   EXPECT_FALSE(form->LbSearchResult->Visible());
   EXPECT_TRUE(dialogs.shown.empty());
+  ASSERT_EQ(runner.scripts.size(), 1u);
+  EXPECT_EQ(runner.scripts[0].browser, form->WebBrowser1);
+  EXPECT_EQ(runner.scripts[0].language, "JavaScript");
+  std::wstring received;
+  ASSERT_TRUE(SearchNowArgument(runner.scripts[0].code, received)) << runner.scripts[0].code;
+  EXPECT_EQ(received, Widen(typed));
 
   // The search button does the same, at once now that the page is current.
   Type("c.example");
@@ -411,6 +451,9 @@ TEST_F(SearchBar, EnterPollsThenOpensAnExistingPathOrHandsTheTextToTheWebPage) {
   EXPECT_FALSE(form->LbSearchResult->Visible());
   EXPECT_EQ(form->TVControl->ActivePageIndex(), 4);
   EXPECT_TRUE(launcher.calls.empty());
+  ASSERT_EQ(runner.scripts.size(), 2u);
+  ASSERT_TRUE(SearchNowArgument(runner.scripts[1].code, received)) << runner.scripts[1].code;
+  EXPECT_EQ(received, L"c.example");
 }
 
 TEST_F(SearchBar, TheReloadTimerShowsTheAlternatePageOnceWhenTheDrawAsks) {

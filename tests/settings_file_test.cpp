@@ -5,7 +5,7 @@
 
 #include "documents/AppParams.h"
 #include "mainwindow/SettingsFile.h"
-#include "platform/IniFile.h"
+#include "platform/base/IniFile.h"
 #include "support/TempDir.h"
 
 using zltest::TempDir;

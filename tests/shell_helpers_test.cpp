@@ -8,9 +8,10 @@
 
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
 #include "support/Fakes.h"
+#include "support/Drops.h"
 
 namespace {
 
@@ -170,8 +171,9 @@ TEST_F(Launchers, ShellOpenUsesOpenAndDefaultUsesTheFilesVerb) {
 
 TEST_F(Launchers, OpenInExplorerStartsTheWindowsFoldersExplorer) {
   OpenInExplorer("/e,C:\\");
+  // The system's Windows folder: on a terminal server the plain one is the user's own.
   char windows[MAX_PATH];
-  const UINT n = GetWindowsDirectoryA(windows, MAX_PATH);
+  const UINT n = GetSystemWindowsDirectoryA(windows, MAX_PATH);
   ASSERT_GT(n, 0u);
   std::string expected(windows, n);
   if (expected.back() != '\\') expected += '\\';
@@ -221,6 +223,18 @@ TEST(SystemDir, IsAnExistingFolder) {
   EXPECT_TRUE(zl::SameText(dir.substr(dir.size() - 8), "system32")) << dir;
 }
 
+UINT WINAPI FailingSystemDir(LPSTR, UINT) { return 0; }
+UINT WINAPI TooLongSystemDir(LPSTR, UINT size) { return size + 40; }  // the size it would need
+
+TEST(SystemDir, IsEmptyWhenItCannotBeRead) {
+  for (SystemDirReader reader : {FailingSystemDir, TooLongSystemDir}) {
+    SetSystemDirReader(reader);
+    EXPECT_EQ(GetSystemDir(), "");
+  }
+  SetSystemDirReader(nullptr);
+  EXPECT_FALSE(GetSystemDir().empty());
+}
+
 // Test values written beside the real ones of the user's Shell Folders key.
 class ShellFolders : public testing::Test {
  protected:
@@ -253,7 +267,10 @@ TEST_F(ShellFolders, ValuesReadAsStored) {
   EXPECT_EQ(ReadShellFolder("ZlTestPlain"), "D:\\我的收藏\\链接");
   EXPECT_EQ(ReadShellFolder("zltestplain"), "D:\\我的收藏\\链接");  // value names without case
   EXPECT_EQ(ReadShellFolder("ZlTestExpand"), "%USERPROFILE%\\Favorites");
-  EXPECT_EQ(ReadShellFolder("ZlTestNumber"), "");
+  {
+    zl::test::ExpectDrops notText{"ReadShellFolder"};  // a number is no folder: read as none
+    EXPECT_EQ(ReadShellFolder("ZlTestNumber"), "");
+  }
   EXPECT_EQ(ReadShellFolder("ZlTestMissing"), "");
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
-#include "platform/ShellViews.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/ShellViews.h"
 
 using namespace zl;
 

@@ -1,4 +1,4 @@
-#include "platform/StringList.h"
+#include "platform/base/StringList.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ProgramDriver.h"
 #include "support/TempDir.h"
 
 using namespace zl;
@@ -132,6 +133,82 @@ TEST_F(StringListFiles, ReadWholeFileReadsAFileOpenForWriting) {
   EXPECT_TRUE(ReadWholeFile(path, got));
   EXPECT_EQ(got, "text");
   CloseHandle(h);
+}
+
+// A file that is not there starts a list empty; one that is there but can't be read
+// must be told apart, so that nobody writes an empty list over it.
+TEST_F(StringListFiles, ReadFileIfAnyTellsMissingFromUnreadable) {
+  WriteFileBytes(dir.File("held.dat"), "held");
+  WriteFileBytes(dir.File("free.dat"), "free");
+  ASSERT_TRUE(CreateDirectoryA(dir.File("folder").c_str(), nullptr));
+  HANDLE held = CreateFileA(dir.File("held.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  struct Case { std::string path; FileRead outcome; std::string got; } cases[] = {
+      {dir.File("free.dat"), FileRead::Read, "free"},
+      {dir.File("none.dat"), FileRead::Missing, "unchanged"},
+      {dir.File("nowhere\\none.dat"), FileRead::Missing, "unchanged"},
+      {dir.File("held.dat"), FileRead::Unreadable, "unchanged"},  // open elsewhere without sharing
+      {dir.File("folder"), FileRead::Unreadable, "unchanged"},
+  };
+  for (const Case& c : cases) {
+    std::string got = "unchanged";
+    EXPECT_EQ(ReadFileIfAny(c.path, got), c.outcome) << c.path;
+    EXPECT_EQ(got, c.got) << c.path;
+    StringList l;
+    l.Add("kept");
+    EXPECT_EQ(l.LoadFromFileIfAny(c.path), c.outcome) << c.path;
+    EXPECT_EQ(l.Lines(), c.outcome == FileRead::Read ? Lines{c.got} : Lines{"kept"}) << c.path;
+  }
+  CloseHandle(held);
+}
+
+// A save that was cut short leaves its temporary file; the next save of that file takes
+// it over, read-only or not, and leaves nothing beside the file.
+TEST_F(StringListFiles, SaveReplacesATemporaryFileLeftBehind) {
+  const std::string path = dir.File("rec.dat");
+  WriteFileBytes(path, "old\r\n");
+  for (bool readOnly : {false, true}) {
+    SCOPED_TRACE(readOnly);
+    const std::string temp = path + TempSuffix;
+    WriteFileBytes(temp, "half a sa");
+    if (readOnly) {
+      ASSERT_TRUE(SetFileAttributesA(temp.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    ASSERT_TRUE(SaveFileSafely(path, "new\r\n"));
+    EXPECT_EQ(ReadFileBytes(path), "new\r\n");
+    EXPECT_EQ(dir.Listing(), "rec.dat;");
+    // Not read-only afterwards: the file is ours, as any file we save.
+    EXPECT_EQ(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_READONLY, 0u);
+  }
+}
+
+// Killed again and again in the middle of its saves, a program leaves each time one
+// whole file, the old one or the new one, and at most one temporary file beside it.
+TEST_F(StringListFiles, KilledSavesLeaveAWholeFileAndOneLeftOverAtMost) {
+  char self[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, self, MAX_PATH);
+  std::string tool = self;
+  tool = tool.substr(0, tool.find_last_of('\\') + 1) + "save_loop.exe";
+  const std::string path = dir.File("saved.dat");
+  constexpr size_t kSize = 2u << 20;  // as the tool writes it
+  WriteFileBytes(path, std::string(kSize, 'z'));
+  for (int round = 0; round < 8; ++round) {
+    SCOPED_TRACE(round);
+    zltest::ChildProcess saver;
+    ASSERT_TRUE(saver.Start(tool, dir.Path())) << tool;
+    // Once it has saved at least once, kill it at a different point of a save each time.
+    const std::string before = ReadFileBytes(path);
+    zltest::WaitUntil([&] { return ReadFileBytes(path) != before; }, 10000);
+    Sleep(static_cast<DWORD>(3 + round * 7));
+    saver.Kill();
+    const std::string now = ReadFileBytes(path);
+    ASSERT_EQ(now.size(), kSize);
+    EXPECT_EQ(now.find_first_not_of(now[0]), std::string::npos) << "a mixed file";
+    const std::string listing = dir.Listing();
+    EXPECT_TRUE(listing == "saved.dat;" || listing == "saved.dat;saved.dat.tmp;") << listing;
+  }
+  ASSERT_TRUE(SaveFileSafely(path, "last\r\n"));
+  EXPECT_EQ(dir.Listing(), "saved.dat;");
 }
 
 // Each failure must leave the old file as it was and no temporary file behind.

@@ -10,14 +10,15 @@
 #include <vector>
 
 #include "documents/AppParams.h"
+#include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
-#include "platform/ListBox.h"
-#include "platform/Menus.h"
-#include "platform/PageControl.h"
-#include "platform/Seams.h"
-#include "platform/SpeedButton.h"
-#include "platform/StringList.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/Seams.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/base/StringList.h"
 #include "support/Fakes.h"
 #include "support/MainWindowHarness.h"
 
@@ -29,19 +30,6 @@ std::string SystemDirectory() {
   char b[MAX_PATH];
   const UINT n = GetSystemDirectoryA(b, sizeof b);
   return std::string(b, n);
-}
-
-// Whether two special folders are the same shell item here (Wine gives all users' and the
-// user's Favorites one folder, so the recorder names the first of them).
-bool SameFolder(int a, int b) {
-  if (a == b) return true;
-  LPITEMIDLIST pa = nullptr, pb = nullptr;
-  const bool both = SUCCEEDED(SHGetSpecialFolderLocation(nullptr, a, &pa)) && pa &&
-                    SUCCEEDED(SHGetSpecialFolderLocation(nullptr, b, &pb)) && pb;
-  const bool same = both && ILIsEqual(pa, pb);
-  CoTaskMemFree(pa);
-  CoTaskMemFree(pb);
-  return same;
 }
 
 enum class Does { Folder, SystemDir, TaskManager, Nothing };
@@ -147,7 +135,9 @@ TEST_F(SpecialFolders, EveryEntryHandsTheShellItsFolderOrProgram) {
         EXPECT_EQ(c.owner, nullptr);
         EXPECT_EQ(c.mask, unsigned(SEE_MASK_IDLIST | SEE_MASK_FLAG_DDEWAIT));
         EXPECT_EQ(c.show, SW_SHOWNORMAL);
-        EXPECT_TRUE(SameFolder(c.csidl, e.csidl)) << c.csidl << " for " << e.csidl;
+        // The number asked for, as the launcher saw it: folders that are one item here
+        // (Wine's two Favorites) still count apart.
+        EXPECT_EQ(c.csidl, e.csidl);
         break;
       case Does::SystemDir:
         // The system directory, not the Windows directory.
@@ -174,6 +164,29 @@ TEST_F(SpecialFolders, EveryEntryHandsTheShellItsFolderOrProgram) {
   EXPECT_EQ(RecentList->Count(), 0);
   EXPECT_EQ(RecentBox->Items().Count(), 0);
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+UINT WINAPI UnreadableSystemDir(LPSTR, UINT) {
+  SetLastError(ERROR_ACCESS_DENIED);
+  return 0;
+}
+
+TEST_F(SpecialFolders, WithoutTheSystemFolderItsEntriesOpenNothing) {
+  SetSystemDirReader(UnreadableSystemDir);
+  struct Restore {
+    ~Restore() { SetSystemDirReader(nullptr); }
+  } restore;
+  for (const char* name : {"SpeedButton1", "Windows1", "BtmManageTask", "MnQXTask"}) {
+    SCOPED_TRACE(name);
+    launcher.calls.clear();
+    Click(name);
+    EXPECT_TRUE(launcher.calls.empty());
+  }
+  EXPECT_TRUE(dialogs.shown.empty());
+  // The folders do not depend on it.
+  launcher.calls.clear();
+  Click("SpeedButton5");
+  EXPECT_EQ(launcher.calls.size(), 1u);
 }
 
 TEST_F(SpecialFolders, TheTableCoversEveryButtonOfThePageAndEveryItemOfTheMenus) {

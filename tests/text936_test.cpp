@@ -1,4 +1,4 @@
-#include "platform/Text936.h"
+#include "platform/base/Text936.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "foundations/Texts.h"
-#include "platform/Text936.h"
+#include "platform/base/Text936.h"
 
 namespace {
 

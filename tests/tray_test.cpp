@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "support/MainWindowHarness.h"
@@ -19,17 +20,20 @@
 
 #include "documents/AppParams.h"
 #include "foundations/Autostart.h"
+#include "foundations/NodeData.h"
 #include "foundations/Texts.h"
 #include "mainwindow/AppDir.h"
 #include "mainwindow/MainForm.h"
-#include "platform/CheckBox.h"
-#include "platform/ListBox.h"
-#include "platform/Menus.h"
-#include "platform/Registry.h"
-#include "platform/Seams.h"
-#include "platform/StringList.h"
-#include "platform/Text936.h"
-#include "platform/Timer.h"
+#include "platform/controls/CheckBox.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/PageControl.h"
+#include "platform/base/Registry.h"
+#include "platform/controls/Seams.h"
+#include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/TreeView.h"
 #include "support/FakeShellWindows.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
@@ -117,13 +121,12 @@ class Tray : public testing::Test {
   void SetUp() override {
     window = std::make_unique<zltest::MainWindowHarness>();
     form = window->form;
-    FavList = new zl::StringList;
+    RenewList(FavList);
     form->SetBounds(100, 100, 620, 380);
     form->Handle();
   }
   void TearDown() override {
     window.reset();
-    FreeParamLists();
   }
 
   LRESULT TrayClick(UINT mouse) { return SendMessageA(form->Handle(), kTrayMessage, 0, mouse); }
@@ -152,6 +155,7 @@ class Tray : public testing::Test {
 };
 
 TEST_F(Tray, PlacementAtTheBottomRightFromAnyState) {
+  const int screenW = GetSystemMetrics(SM_CXSCREEN), screenH = GetSystemMetrics(SM_CYSCREEN);
   struct Case {
     const char* name;
     int width, height;
@@ -160,8 +164,9 @@ TEST_F(Tray, PlacementAtTheBottomRightFromAnyState) {
       {"parked", 620, 380, [](HWND w) { SetWindowPos(w, nullptr, 10, -2000, 0, 0, SWP_NOSIZE | SWP_NOZORDER); }},
       {"minimised", 620, 380, [](HWND w) { ShowWindow(w, SW_MINIMIZE); }},
       {"maximised", 620, 380, [](HWND w) { ShowWindow(w, SW_MAXIMIZE); }},
-      // No clamping: a window nearly as large as the screen goes past its top-left corner.
-      {"nearly the screen's size", GetSystemMetrics(SM_CXSCREEN) - 10, GetSystemMetrics(SM_CYSCREEN) - 20, nullptr},
+      // The margins would put these past the top-left corner: the caption stays in reach.
+      {"nearly the screen's size", screenW - 10, screenH - 20, nullptr},
+      {"as wide as the screen", screenW, 380, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,8 +180,8 @@ TEST_F(Tray, PlacementAtTheBottomRightFromAnyState) {
     EXPECT_FALSE(IsZoomed(w));
     EXPECT_TRUE(IsWindowVisible(w));
     RECT r = WindowRect(w);
-    EXPECT_EQ(r.left, GetSystemMetrics(SM_CXSCREEN) - c.width - 20);
-    EXPECT_EQ(r.top, GetSystemMetrics(SM_CYSCREEN) - c.height - 50);
+    EXPECT_EQ(r.left, std::max(0, screenW - c.width - 20));
+    EXPECT_EQ(r.top, std::max(0, screenH - c.height - 50));
     EXPECT_EQ(r.right - r.left, c.width);
     EXPECT_EQ(form->Left(), r.left);
   }
@@ -213,7 +218,7 @@ TEST_F(Tray, MinimiseParksAboveTheScreenAndOtherCommandsAct) {
   EXPECT_FALSE(IsIconic(w));
   // Close goes through the close query (the last-run capture) and closes the window.
   SysCommand(SC_CLOSE);
-  EXPECT_NE(form->LastRunList, nullptr);
+  EXPECT_NE(LastRunList, nullptr);
   EXPECT_FALSE(IsWindowVisible(w));
 }
 
@@ -331,15 +336,17 @@ TEST_F(Tray, AnItemOpensItsLineAndRecordsNothing) {
     EXPECT_EQ(RecentBox->Items().Count(), 1);
   }
 
-  // The line is read at the time of the click: gone lines open nothing.
-  FavList->Delete(1);
-  FavList->Delete(0);
+  // An item opens the line it was made from, whatever has happened to the list since:
+  // a new line on top, the line itself gone.
+  FavList->Insert(0, Line("http://new.example/", "新"));
+  RecentList->Clear();
   zl::test::RecordingLauncher launcher;
   zl::test::ScriptedDialogs dialogs;
-  form->PmMyDocs->Items(1)->Click();
   form->PmMyDocs->Items(0)->Click();
-  EXPECT_TRUE(launcher.calls.empty());
-  EXPECT_TRUE(dialogs.shown.empty());
+  form->PmRecent->Items(0)->Click();
+  ASSERT_EQ(launcher.calls.size(), 2u);
+  EXPECT_EQ(launcher.calls[0].file, folder);
+  EXPECT_EQ(launcher.calls[1].file, "http://r.example/p");
 }
 
 TEST_F(Tray, ARefillWhileAnItemsNoticeIsUpKeepsThatItemAlive) {
@@ -390,8 +397,11 @@ void CALLBACK ProbePopup(HWND, UINT, UINT_PTR id, DWORD) {
     for (int i = 0; i < GetMenuItemCount(shown); ++i) p.topItems.push_back(MenuText(shown, i));
     if (HMENU recent = GetSubMenu(shown, MenuPos(shown, "最近使用")))
       for (int i = 0; i < GetMenuItemCount(recent); ++i) p.recentItems.push_back(MenuText(recent, i));
-    if (HMENU fav = GetSubMenu(shown, MenuPos(shown, "我的收藏")))
+    if (HMENU fav = GetSubMenu(shown, MenuPos(shown, "我的收藏"))) {
+      // A poll in the menu's loop would put what it finds on top of a list meanwhile.
+      FavList->Insert(0, Line("http://polled.example/", "新"));
       PostMessageA(ThreadWindow("ZlMenuWindow"), WM_COMMAND, GetMenuItemID(fav, 1), 0);
+    }
   }
   EndMenu();
 }
@@ -419,7 +429,8 @@ TEST_F(Tray, ARightClickParksFillsAndPopsUpTheMenuWhosePickRunsAfterItCloses) {
                                                       "退出(&E)"}));
   EXPECT_EQ(probe.recentItems, (std::vector<std::string>{"（&3） 最近2", "（&2） 最近1", "（&1） 最近0"}));
   EXPECT_EQ(form->PmAutoRun->Count(), 1);  // filled, not shown
-  // The pick ran once the menu had closed, in the poll that follows it.
+  // The pick ran once the menu had closed, in the poll that follows it, and opened the
+  // entry the menu showed as "（&2） 乙", not what the list's line 1 held by then.
   EXPECT_FALSE(probe.launchedWhileOpen);
   ASSERT_EQ(launcher.calls.size(), 1u);
   EXPECT_EQ(launcher.calls[0].file, "http://b.example/");
@@ -454,6 +465,72 @@ TEST_F(Tray, StayOnTopKeepsTheWindowTheTrayIconKnows) {
   EXPECT_EQ(GetWindowLongA(before, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
 }
 
+// A key under the test's own root, readable by all and writable by nobody, as the Run
+// key is for a user without administrative rights; `value` is put in before it is
+// locked.
+std::string LockedRunKey(const char* name, const char* value) {
+  const std::string key =
+      std::string("SOFTWARE\\ZorLumvoTrayTest\\") + name + std::to_string(GetCurrentProcessId());
+  HKEY k = nullptr;
+  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k, nullptr) != ERROR_SUCCESS)
+    return "";
+  if (value) RegSetValueExA(k, ProductName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value), lstrlenA(value) + 1);
+  // Read access for everyone, nothing else (SDDL "D:P(A;;KR;;;WD)").
+  SID_IDENTIFIER_AUTHORITY world = SECURITY_WORLD_SID_AUTHORITY;
+  PSID everyone = nullptr;
+  AllocateAndInitializeSid(&world, 1, SECURITY_WORLD_RID, 0, 0, 0, 0, 0, 0, 0, &everyone);
+  alignas(ACL) BYTE aclBuffer[256];
+  auto* acl = reinterpret_cast<ACL*>(aclBuffer);
+  InitializeAcl(acl, sizeof aclBuffer, ACL_REVISION);
+  AddAccessAllowedAce(acl, ACL_REVISION, KEY_READ, everyone);
+  SECURITY_DESCRIPTOR sd;
+  InitializeSecurityDescriptor(&sd, SECURITY_DESCRIPTOR_REVISION);
+  SetSecurityDescriptorDacl(&sd, TRUE, acl, FALSE);
+  const LONG locked = RegSetKeySecurity(k, DACL_SECURITY_INFORMATION, &sd);
+  FreeSid(everyone);
+  RegCloseKey(k);
+  return locked == ERROR_SUCCESS ? key : "";
+}
+
+// Opens the key to all again (its owner may always change its access) and removes it.
+void RemoveLockedKey(const std::string& key) {
+  HKEY k = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, WRITE_DAC, &k) != ERROR_SUCCESS) return;
+  SECURITY_DESCRIPTOR open;
+  InitializeSecurityDescriptor(&open, SECURITY_DESCRIPTOR_REVISION);
+  SetSecurityDescriptorDacl(&open, TRUE, nullptr, FALSE);
+  RegSetKeySecurity(k, DACL_SECURITY_INFORMATION, &open);
+  RegCloseKey(k);
+  RegDeleteKeyA(HKEY_LOCAL_MACHINE, key.c_str());
+}
+
+TEST_F(Tray, TheAutostartBoxShowsWhatTheKeyHoldsWhenTheWriteFails) {
+  struct Case {
+    const char* name;
+    const char* before;  // the value in the key, or none
+    bool tick;           // what the user asks for
+  } cases[] = {
+      {"ticked without rights", nullptr, true},
+      {"unticked without rights", "\"C:\\z.exe\"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string key = LockedRunKey(c.before ? "TrayLockedSet" : "TrayLockedEmpty", c.before);
+    ASSERT_FALSE(key.empty());
+    HKEY probe = nullptr;
+    ASSERT_NE(RegOpenKeyExA(HKEY_LOCAL_MACHINE, key.c_str(), 0, KEY_SET_VALUE, &probe), ERROR_SUCCESS);
+    form->AutostartKey = key;
+    zl::CheckBox* box = form->MnQXAutoRun;
+    // The box starts as the key is, as loading the settings leaves it.
+    box->SetChecked(c.before != nullptr);
+    ASSERT_EQ(box->Checked(), c.before != nullptr);
+    box->SetChecked(c.tick);
+    EXPECT_EQ(box->Checked(), c.before != nullptr);
+    EXPECT_EQ(IsAutostart(ProductName, key), c.before != nullptr);
+    RemoveLockedKey(key);
+  }
+}
+
 TEST_F(Tray, TheAutostartBoxWritesAndDeletesTheQuotedRunValue) {
   const std::string quoted = QuotedExePath();
   ASSERT_GT(quoted.size(), 2u);
@@ -466,6 +543,63 @@ TEST_F(Tray, TheAutostartBoxWritesAndDeletesTheQuotedRunValue) {
   form->MnQXAutoRun->SetChecked(false);
   EXPECT_EQ(RunValue(), "<none>");
   EXPECT_FALSE(IsAutostart(ProductName));
+}
+
+// After a tray right-click the window is parked above the screen and keeps the focus:
+// keys meant for a list the user can't see must not act on it.
+TEST_F(Tray, WhileParkedTheListsAndTreesIgnoreEnterAndDelete) {
+  for (const char* name : {"甲", "乙"}) {
+    FavList->Add(Line(std::string("http://") + name + ".example/", name));
+    form->LbMyLove->Items().Add(name);
+  }
+  RunList->Add(Line("C:\\run.exe", "启动"));
+  form->LbAutoRun->Items().Add("启动");
+  Docs = {TMyDoc{"www.t.example", "http://www.t.example/", "页", false, 1, "2024-01-01"}};
+  zl::TreeNode* node = form->TVDocs->Items().AddChild(nullptr, "页");
+  node->Data = NewNodeData(0);
+  form->TVAllDocs->SetActivePageIndex(0);
+  ASSERT_EQ(form->CurrentDocTree(), form->TVDocs);
+  form->Show();
+
+  auto press = [](zl::Control* c, WORD vk) { SendMessageA(c->Handle(), WM_KEYDOWN, vk, 1); };
+  auto selectAll = [&] {
+    form->LbMyLove->SetSelected(0, true);
+    form->LbMyLove->SetItemIndex(0);
+    form->LbAutoRun->SetSelected(0, true);
+    form->LbAutoRun->SetItemIndex(0);
+    form->TVDocs->Select(form->TVDocs->Items().GetFirstNode());
+  };
+  auto pressAll = [&] {
+    for (WORD vk : {WORD(VK_RETURN), WORD(VK_SPACE)}) {
+      press(form->LbMyLove, vk);
+      press(form->TVDocs, vk);
+    }
+    for (zl::Control* c : std::initializer_list<zl::Control*>{form->LbMyLove, form->LbAutoRun, form->TVDocs})
+      press(c, VK_DELETE);
+  };
+
+  zl::test::RecordingLauncher launcher;
+  SysCommand(SC_MINIMIZE);
+  ASSERT_EQ(WindowRect(form->Handle()).top, -2000);
+  EXPECT_TRUE(form->IsOffScreen());
+  selectAll();
+  pressAll();
+  EXPECT_TRUE(launcher.calls.empty());
+  EXPECT_EQ(FavList->Count(), 2);
+  EXPECT_EQ(form->LbMyLove->Items().Count(), 2);
+  EXPECT_EQ(RunList->Count(), 1);
+  EXPECT_EQ(form->TVDocs->Items().Count(), 1);
+
+  // Back on the screen, the same keys act.
+  form->ShowAtBottomRight();
+  EXPECT_FALSE(form->IsOffScreen());
+  selectAll();
+  pressAll();
+  EXPECT_EQ(launcher.calls.size(), 4u);  // Enter and Space, in the list and in the tree
+  EXPECT_EQ(FavList->Count(), 1);
+  EXPECT_EQ(form->LbMyLove->Items().Count(), 1);
+  EXPECT_EQ(RunList->Count(), 0);
+  EXPECT_EQ(form->TVDocs->Items().Count(), 0);
 }
 
 TEST_F(Tray, TheSlideTimersMoveInSteps) {

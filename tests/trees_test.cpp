@@ -19,19 +19,19 @@
 #include "mainwindow/AppDir.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SettingsFile.h"
-#include "platform/Edit.h"
-#include "platform/IniFile.h"
-#include "platform/ListBox.h"
-#include "platform/Menus.h"
-#include "platform/PageControl.h"
-#include "platform/Panel.h"
-#include "platform/Picture.h"
-#include "platform/ShellViews.h"
-#include "platform/SpeedButton.h"
-#include "platform/StringList.h"
-#include "platform/Timer.h"
-#include "platform/Tooltips.h"
-#include "platform/TreeView.h"
+#include "platform/controls/Edit.h"
+#include "platform/base/IniFile.h"
+#include "platform/controls/ListBox.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/PageControl.h"
+#include "platform/controls/Panel.h"
+#include "platform/controls/Picture.h"
+#include "platform/controls/ShellViews.h"
+#include "platform/controls/SpeedButton.h"
+#include "platform/base/StringList.h"
+#include "platform/controls/Timer.h"
+#include "platform/controls/Tooltips.h"
+#include "platform/controls/TreeView.h"
 #include "support/FakeShellWindows.h"
 #include "support/Fakes.h"
 #include "support/Screenshot.h"
@@ -172,7 +172,7 @@ class Trees : public ::testing::Test {
   void SetUp() override {
     LoadUiTexts();
     SetAppDir(dir.Path());
-    Docs.clear();
+    ResetDocumentLists();
     folder = dir.Path() + "资料";
     ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
     report = folder + "\\报告.doc";
@@ -190,10 +190,7 @@ class Trees : public ::testing::Test {
   void TearDown() override {
     delete form;
     RecentBox = nullptr;
-    FavPath.clear();
-    RunPath.clear();
-    RecPath.clear();
-    Docs.clear();
+    ResetDocumentLists();
     SetAppDir("");
     { zl::PopupMenu restore(nullptr); }  // puts the real context-menu handler back
   }
@@ -210,8 +207,8 @@ class Trees : public ::testing::Test {
     WriteFileBytes(dir.File(SettingsFileName), ini);
     form = new TFrmMain(nullptr);
     RecentBox = new zl::ListBox(form);
-    RecentList = new zl::StringList;
-    RunList = new zl::StringList;
+    RenewList(RecentList);
+    RenewList(RunList);
     form->LoadSettings();
     form->ToolButtonsBmp = new zl::Bitmap;
     LoadJpegResource(*form->ToolButtonsBmp, "toolbuttons", "jpg");
@@ -465,18 +462,33 @@ TEST_F(Trees, DeletingOneDocumentRebuildsEveryTreeFromTheRest) {
             "丢失的程序 / " + files + "{" + report + " | " + folder + "} / www.例子.com{新闻一 | 新闻二}");
   for (zl::TreeView* t : {form->TVDocs, form->TVApp, form->TVPath, form->TVDoc}) ExpectNodesNameTheirDocuments(t);
 
-  // The stored history is gone from the file at once; the rest of the file stays.
-  zl::IniFile disk = DiskSettings();
-  EXPECT_FALSE(disk.SectionExists("docs"));
-  EXPECT_FALSE(disk.ReadBool("default", "CbRefresh", true));
+  // The file holds the rest of the history at once, numbered and keyed as the shutdown
+  // save writes it; the rest of the file stays.
+  auto expectStored = [&](const std::vector<Stored>& docs) {
+    zl::IniFile disk = DiskSettings();
+    EXPECT_FALSE(disk.ReadBool("default", "CbRefresh", true));
+    EXPECT_EQ(disk.ReadSection("docs").size(), docs.size() * 5);
+    for (size_t i = 0; i < docs.size(); ++i) {
+      const std::string n = std::to_string(i);
+      SCOPED_TRACE(n);
+      EXPECT_EQ(disk.ReadString("docs", "path" + n, ""), docs[i].path);
+      EXPECT_EQ(disk.ReadString("docs", "name" + n, ""), docs[i].name);
+      EXPECT_EQ(disk.ReadString("docs", "date" + n, ""), docs[i].date);
+      EXPECT_EQ(disk.ReadInteger("docs", "doctype" + n, 0), docs[i].type);
+      EXPECT_EQ(disk.ReadString("docs", "selected" + n, ""), "0");
+    }
+  };
+  expectStored(rest);
   EXPECT_TRUE(form->TimerCheckDocs->Enabled());
 
-  // A second removal in the same run leaves the file alone, and the last one empties all.
-  const std::string file = ReadFileBytes(dir.File(SettingsFileName));
-  for (int i = 4; i >= 0; --i) form->DeleteSelectDocs(i);
+  // Every later removal writes again, down to the last, which leaves [docs] empty.
+  for (int i = 4; i >= 0; --i) {
+    form->DeleteSelectDocs(i);
+    rest.pop_back();
+    expectStored(rest);
+  }
   EXPECT_TRUE(Docs.empty());
   EXPECT_EQ(DumpAll(), " /  /  / ");
-  EXPECT_EQ(ReadFileBytes(dir.File(SettingsFileName)), file);
 }
 
 TEST_F(Trees, IndexesOutsideTheHistoryChangeNothing) {
@@ -522,8 +534,8 @@ TEST_F(Trees, RemovalLeavesAnUnreadSettingsFileAlone) {
   WriteFileBytes(file, kept);
   form = new TFrmMain(nullptr);
   RecentBox = new zl::ListBox(form);
-  RecentList = new zl::StringList;
-  RunList = new zl::StringList;
+  RenewList(RecentList);
+  RenewList(RunList);
   {
     HANDLE lock = CreateFileA(file.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(lock, INVALID_HANDLE_VALUE);
@@ -571,7 +583,7 @@ TEST_F(Trees, DeleteAllFromTheMenuOrTheButton) {
     delete form;
     form = nullptr;
     RecentBox = nullptr;
-    Docs.clear();
+    ResetDocumentLists();
   }
 }
 

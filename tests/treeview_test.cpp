@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Form.h"
-#include "platform/TreeView.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/TreeView.h"
 
 using namespace zl;
 

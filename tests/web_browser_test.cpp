@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "platform/Application.h"
-#include "platform/Form.h"
-#include "platform/WebBrowser.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/WebBrowser.h"
 
 using namespace zl;
 

@@ -2,10 +2,11 @@
 // focus tracking, free notification, timers and the message loop.
 #include <gtest/gtest.h>
 
-#include "platform/Application.h"
-#include "platform/Control.h"
-#include "platform/Form.h"
-#include "platform/Timer.h"
+#include "platform/controls/Application.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Timer.h"
+#include "support/Drops.h"
 
 using namespace zl;
 
@@ -164,6 +165,28 @@ TEST(WindowCore, ExceptionsStopAtTheWindowProcedure) {
   f.Handle();
   SendMessageA(p->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
   EXPECT_EQ(reported, 1);
+  App().OnException = nullptr;
+
+  // Where nobody takes the exception, or the exception event fails in turn, it is
+  // dropped, and said so.
+  struct Case {
+    const char* what;
+    ExceptionEvent event;
+    const char* droppedAt;
+    const char* thrown;
+  } cases[] = {
+      {"no exception event", nullptr, "Application::HandleException", "boom"},
+      {"an event that throws", [](Component*, const std::exception*) { throw std::logic_error("event"); },
+       "HandleCallbackException", "event"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    App().OnException = c.event;
+    zl::test::ExpectDrops dropped{c.droppedAt};
+    SendMessageA(p->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(2, 2));
+    ASSERT_EQ(dropped.Seen().size(), 1u);
+    EXPECT_EQ(dropped.Seen()[0].what, c.thrown);
+  }
   App().OnException = nullptr;
 }
 

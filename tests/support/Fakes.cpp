@@ -6,20 +6,6 @@
 namespace zl::test {
 namespace {
 
-// The special folder an item-ID list stands for: the first CSIDL whose location is the
-// same shell item, or -1.
-int CsidlOf(LPCITEMIDLIST pidl) {
-  if (!pidl) return -1;
-  for (int csidl = 0; csidl < 0x40; ++csidl) {
-    LPITEMIDLIST known = nullptr;
-    if (FAILED(SHGetSpecialFolderLocation(nullptr, csidl, &known)) || !known) continue;
-    const bool same = ILIsEqual(known, pidl) != FALSE;
-    CoTaskMemFree(known);
-    if (same) return csidl;
-  }
-  return -1;
-}
-
 std::string OrEmpty(const char* s) { return s ? s : ""; }
 
 }  // namespace
@@ -50,9 +36,21 @@ bool RecordingLauncher::ShellExecuteEx(SHELLEXECUTEINFOA& info) {
   c.dir = OrEmpty(info.lpDirectory);
   c.show = info.nShow;
   c.mask = info.fMask;
-  if (info.fMask & SEE_MASK_IDLIST) c.csidl = CsidlOf(static_cast<LPCITEMIDLIST>(info.lpIDList));
+  if (info.fMask & SEE_MASK_IDLIST)
+    for (const auto& [pidl, csidl] : handedOut_)
+      if (pidl == info.lpIDList) c.csidl = csidl;
   calls.push_back(std::move(c));
   return true;
+}
+
+HRESULT RecordingLauncher::SpecialFolderLocation(HWND owner, int csidl, LPITEMIDLIST& pidl) {
+  const HRESULT hr = SHGetSpecialFolderLocation(owner, csidl, &pidl);
+  if (SUCCEEDED(hr) && pidl) {
+    // A freed list's address can come back for another folder: the latest one counts.
+    std::erase_if(handedOut_, [&](const auto& e) { return e.first == pidl; });
+    handedOut_.emplace_back(pidl, csidl);
+  }
+  return hr;
 }
 
 void RecordingLauncher::WinExec(const std::string& cmdLine, int show) {
@@ -82,6 +80,14 @@ int ScriptedDialogs::MessageBox(HWND owner, const std::string& text, const std::
 
 void ScriptedDialogs::ShowMessage(const std::string& text) {
   shown.push_back({"ShowMessage", MainWindowHandle(), text, ApplicationTitle(), MB_OK});
+}
+
+RecordingScriptRunner::RecordingScriptRunner() : previous_(&GetScriptRunner()) { SetScriptRunner(this); }
+RecordingScriptRunner::~RecordingScriptRunner() { SetScriptRunner(previous_); }
+
+bool RecordingScriptRunner::Run(WebBrowser& browser, const std::string& code, const std::string& language) {
+  scripts.push_back({&browser, code, language});
+  return true;
 }
 
 }  // namespace zl::test

@@ -3,9 +3,10 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "platform/Seams.h"
+#include "platform/controls/Seams.h"
 
 namespace zl::test {
 
@@ -21,11 +22,15 @@ class RecordingLauncher final : public Launcher {
                     const std::string& params, const std::string& dir, int show) override;
   bool ShellExecuteEx(SHELLEXECUTEINFOA& info) override;
   void WinExec(const std::string& cmdLine, int show) override;
+  // The real item-ID list, remembered with the number asked for, so that a launch of it
+  // records that number (aliased folders, as Wine has, stay apart).
+  HRESULT SpecialFolderLocation(HWND owner, int csidl, LPITEMIDLIST& pidl) override;
 
   std::vector<ShellCall> calls;
 
  private:
   Launcher* previous_;
+  std::vector<std::pair<const void*, int>> handedOut_;  // item-ID list, CSIDL
 };
 
 // Answers message boxes from a queue and records what was shown. A box with no answer
@@ -53,6 +58,27 @@ class ScriptedDialogs final : public Dialogs {
 
  private:
   Dialogs* previous_;
+};
+
+// Records every script run in a browser's page; nothing runs.
+class RecordingScriptRunner final : public ScriptRunner {
+ public:
+  struct Script {
+    WebBrowser* browser = nullptr;
+    std::string code, language;
+  };
+
+  RecordingScriptRunner();
+  ~RecordingScriptRunner() override;
+  RecordingScriptRunner(const RecordingScriptRunner&) = delete;
+  RecordingScriptRunner& operator=(const RecordingScriptRunner&) = delete;
+
+  bool Run(WebBrowser& browser, const std::string& code, const std::string& language) override;
+
+  std::vector<Script> scripts;
+
+ private:
+  ScriptRunner* previous_;
 };
 
 }  // namespace zl::test

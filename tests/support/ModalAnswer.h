@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "dialogs/ModalShow.h"
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 namespace zltest {
 

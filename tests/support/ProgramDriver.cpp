@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "platform/base/StringList.h"
+
 namespace zltest {
 
 namespace {
@@ -93,6 +95,60 @@ void ChildProcess::Kill() {
   CloseHandle(pi_.hThread);
   CloseHandle(pi_.hProcess);
   pi_ = {};
+}
+
+std::string BuiltFile(const std::string& relative) {
+  char path[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, path, MAX_PATH);
+  std::string s = path;
+  return s.substr(0, s.find_last_of('\\') + 1) + relative;
+}
+
+testing::AssertionResult ProgramCopy::Install(const std::string& into) {
+  folder = into;
+  exe = folder + "ZorLumvo.exe";
+  if (GetFileAttributesA(BuiltProgram().c_str()) == INVALID_FILE_ATTRIBUTES)
+    return testing::AssertionFailure() << "not built: " << BuiltProgram();
+  if (!CopyFileA(BuiltProgram().c_str(), exe.c_str(), FALSE)) return testing::AssertionFailure() << "cannot copy to " << exe;
+  return testing::AssertionSuccess();
+}
+
+testing::AssertionResult ProgramCopy::Start() {
+  if (!process.Start(exe, folder)) return testing::AssertionFailure() << "cannot start " << exe;
+  main = WaitForTopWindow(process.Pid(), nullptr, kMainCaption, true);
+  if (!main) return testing::AssertionFailure() << "no visible window '" << kMainCaption << "'";
+  shownAt_ = GetTickCount64();
+  return testing::AssertionSuccess();
+}
+
+void ProgramCopy::WaitForFirstRunLoad() {
+  HWND bar = nullptr;
+  for (HWND b : DescendantsOfClass(main, "msctls_progress32")) bar = b;
+  int quiet = 0;
+  WaitUntil([&] {
+    if (GetTickCount64() < shownAt_ + 2500) return false;
+    quiet = bar && IsWindowVisible(bar) ? 0 : quiet + 1;
+    return quiet >= 5;
+  });
+}
+
+testing::AssertionResult ProgramCopy::Close() {
+  PostMessageA(main, WM_CLOSE, 0, 0);
+  if (!process.WaitForExit()) return testing::AssertionFailure() << "the program did not end after WM_CLOSE";
+  if (process.ExitCode() != 0)
+    return testing::AssertionFailure() << "the program ended with code 0x" << std::hex << process.ExitCode();
+  return testing::AssertionSuccess();
+}
+
+bool Answers(HWND w, DWORD timeoutMs) {
+  DWORD_PTR unused = 0;
+  return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &unused) != 0;
+}
+
+std::vector<std::string> FileLines(const std::string& path) {
+  zl::StringList list;
+  list.LoadFromFile(path);
+  return list.Lines();
 }
 
 std::string ClassOf(HWND w) {
@@ -188,7 +244,7 @@ std::vector<RemoteTreeItem> ReadRemoteTree(HWND tree) {
             SendBounded(tree, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(buf.At())))
           buf.Read(sizeof tv, text, kTextMax);
         text[kTextMax - 1] = 0;
-        items.push_back({text, level});
+        items.push_back({text, level, item});
 
         if (HTREEITEM child = NextItem(tree, TVGN_CHILD, item)) {
           item = child;

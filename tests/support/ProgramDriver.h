@@ -5,6 +5,9 @@
 #include "support/Screenshot.h"  // SaveScreenOfWindow
 
 #include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -40,6 +43,38 @@ class ChildProcess {
   PROCESS_INFORMATION pi_{};
 };
 
+// A file built with the tests: the test programs and the helper programs share one
+// folder, and the program itself is in ..\bin beside it.
+std::string BuiltFile(const std::string& relative);
+inline std::string BuiltProgram() { return BuiltFile("..\\bin\\ZorLumvo.exe"); }
+constexpr const char* kMainCaption = "ZorLumvo 2.5";
+
+// The real program, started from `folder` (it keeps its files beside its executable, so
+// each run copies it there first). Start waits for its visible main window.
+class ProgramCopy {
+ public:
+  testing::AssertionResult Install(const std::string& folder);
+  testing::AssertionResult Start();
+  // The first-run load runs once, 1.5 s after the window is created, and shows the
+  // progress bar while it works: waits until it has surely come and gone.
+  void WaitForFirstRunLoad();
+  // WM_CLOSE, then the process must end on its own, with exit code 0.
+  testing::AssertionResult Close();
+
+  ChildProcess process;
+  HWND main = nullptr;
+  std::string exe, folder;
+
+ private:
+  ULONGLONG shownAt_ = 0;
+};
+
+// Whether the window's thread handles a message within `timeoutMs`.
+bool Answers(HWND w, DWORD timeoutMs);
+// The lines of a text file as the program reads them (CR LF, LF or CR); empty when the
+// file can't be read.
+std::vector<std::string> FileLines(const std::string& path);
+
 std::string ClassOf(HWND w);
 std::string TextOf(HWND w);  // window text, code page 936
 DWORD PidOf(HWND w);
@@ -59,6 +94,7 @@ std::vector<HWND> DescendantsOfClass(HWND root, const char* cls);
 struct RemoteTreeItem {
   std::string Text;
   int Level = 0;
+  HTREEITEM Item = nullptr;  // for messages that take an item (TVM_SELECTITEM)
 };
 std::vector<RemoteTreeItem> ReadRemoteTree(HWND tree);
 int RemoteTreeCount(HWND tree);  // TVM_GETCOUNT; -1 when the tree does not answer

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/Form.h"
+#include "platform/controls/Form.h"
 
 namespace zltest {
 
