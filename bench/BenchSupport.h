@@ -148,14 +148,29 @@ inline void WriteStoredHistory(const Folder& dir, int count) {
   ini.UpdateFile();
 }
 
-// The main window as the program creates it (its creation loads everything stored), with
-// the timers stopped so that nothing runs behind a benchmark's back.
-inline TFrmMain* StartMainWindow() {
+// Lets the message loop run until nothing is waiting: a shown window has painted.
+inline void SettleMessages() {
+  for (int i = 0; i < 3; ++i) {
+    zl::App().ProcessMessages();
+    Sleep(0);
+  }
+}
+
+// The main window as the program creates it (its creation loads everything stored, then
+// its windows are made) and, when asked, shown and painted as the message loop shows it at
+// start. The timers are stopped so that nothing runs behind a benchmark's back.
+inline TFrmMain* StartMainWindow(bool show = false) {
   ResetDocumentLists();
   auto* f = new TFrmMain(nullptr);
   f->DoCreate();
+  f->Handle();
   f->TimerFirstRun->SetEnabled(false);
   f->TimerCheckDocs->SetEnabled(false);
+  if (show) {
+    f->Show();
+    UpdateWindow(f->Handle());
+    SettleMessages();
+  }
   return f;
 }
 

@@ -3,9 +3,11 @@
 //
 // The windows are shell windows handed to the collector through its window source, as
 // the tests do: Wine has no shell window collection, and the program ignores top-level
-// windows of its own process. Half of them are web pages, half folders, all new
-// documents of groups the history already holds, so the first poll files 50 documents
-// under known group nodes; a second poll finds the same windows, all of them known.
+// windows of its own process. Half of them are web pages, half folders; all are new
+// documents, half of them in groups the history holds (a page of a known host, a file
+// of a known top folder), half in new groups, which go to the top of the trees. The main
+// window is shown, its all-documents tree on screen. The first poll files the 50; a
+// second poll finds the same windows, all of them known.
 #include "bench/BenchSupport.h"
 #include "documents/ShellWindowSource.h"
 
@@ -24,18 +26,21 @@ class BenchShellWindows final : public ShellWindowSource {
 
 constexpr int kWindows = 50;
 
-// Windows of groups that a history of `count` documents holds.
+// For a history of `count` documents as bench::WriteStoredHistory writes it: document
+// 10 j + 4 is a web page, 10 j + 1 a file, so their host and top folder are known.
 std::vector<ShellWindowInfo> OpenWindows(int count) {
   std::vector<ShellWindowInfo> w;
   for (int j = 0; j < kWindows; ++j) {
     const std::string n = zl::IntToStr(j);
+    const bool known = j % 4 < 2;
     if (j % 2 == 0) {
-      w.push_back({"http://" + bench::Host(j % bench::HostCount(count)) + "/new" + n + ".html", true, true,
-                   "新网页 " + n});
+      const std::string host =
+          known ? bench::Host((10 * j + 4) % bench::HostCount(count)) : "new" + n + ".example.org";
+      w.push_back({"http://" + host + "/new" + n + ".html", true, true, "新网页 " + n});
     } else {
+      const std::string top = known ? bench::TopFolder((10 * j + 1) % bench::FolderCount(count)) : "E:\\新项目" + n;
       // The shell's own form: forward slashes behind "file:///".
-      std::string folder = zl::ReplaceAll(bench::TopFolder(j % bench::FolderCount(count)), "\\", "/");
-      w.push_back({"file:///" + folder + "/新" + n, true, false, {}});
+      w.push_back({"file:///" + zl::ReplaceAll(top, "\\", "/") + "/新" + n, true, false, {}});
     }
   }
   return w;
@@ -51,13 +56,20 @@ PollTimes MeasurePoll(const bench::Folder& dir, BenchShellWindows& shell, int co
     // Afresh for every run: closing the window stores what the polls filed.
     bench::WriteStoredHistory(dir, count);
     shell.windows.clear();
-    TFrmMain* f = bench::StartMainWindow();
+    TFrmMain* f = bench::StartMainWindow(true);
     shell.windows = OpenWindows(count);
     const size_t before = Docs.size();
     PollTimes t;
-    t.first = bench::TimeMs([&] { f->RefreshOpenDocs(); });
+    // Each until the trees have painted what it filed.
+    t.first = bench::TimeMs([&] {
+      f->RefreshOpenDocs();
+      bench::SettleMessages();
+    });
     const size_t filed = Docs.size() - before;
-    t.again = bench::TimeMs([&] { f->RefreshOpenDocs(); });
+    t.again = bench::TimeMs([&] {
+      f->RefreshOpenDocs();
+      bench::SettleMessages();
+    });
     const size_t again = Docs.size() - before - filed;
     bench::CloseMainWindow(f);
     if (filed != kWindows || again != 0)

@@ -51,11 +51,16 @@ int main() {
   bench::Folder dir;
   SetAppDir(dir.Path());
   bench::WriteStoredHistory(dir, kDocuments);
+  // The best of each figure over the runs: each the least disturbed by the machine.
   SaveTimes best;
-  best.save = 1e300;
-  for (int i = 0; i < 3; ++i) {
+  best.save = best.safeWrites = best.plainWrite = 1e300;
+  for (int i = 0; i < 5; ++i) {
     SaveTimes t = MeasureSave(dir);
-    if (t.save < best.save) best = t;
+    best.save = std::min(best.save, t.save);
+    best.safeWrites = std::min(best.safeWrites, t.safeWrites);
+    best.plainWrite = std::min(best.plainWrite, t.plainWrite);
+    best.bytes = t.bytes;
+    best.files = t.files;
   }
   std::printf("shutdown save, %d documents: %8.1f ms for %zu files, %zu bytes\n", kDocuments, best.save, best.files,
               best.bytes);

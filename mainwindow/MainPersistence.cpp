@@ -51,10 +51,7 @@ void SetStoredPage(zl::PageControl& pages, int index) {
 // The one writer of [docs]: the history as it stands, for the shutdown save and for the
 // write that follows a deletion.
 void WriteHistory(zl::IniFile& ini) {
-  std::vector<StoredDoc> stored;
-  stored.reserve(Docs.size());
-  for (const TMyDoc& d : Docs) stored.push_back({d.Path, d.Name, d.Date, d.DocType, d.Selected != 0});
-  WriteStoredDocs(ini, stored);
+  WriteStoredDocs(ini, Docs);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/base/StringList.h"
 #include "platform/base/Text936.h"
 #include "platform/controls/Timer.h"
+#include "platform/controls/TreeView.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ void Breathe(zl::ProgressBar* bar, DWORD ms, bool stepFirst) {
 
 void TFrmMain::RefreshOpenDocs() {
   try {
+    // The trees show what the poll filed once, at its end, not after every document.
+    zl::TreesUpdate held({TVDocs, TVApp, TVPath, TVDoc});
     Breathe(ProgressBar1, 3, true);
     ImportRunningPrograms();
     Breathe(ProgressBar1, 3, false);

@@ -1,5 +1,10 @@
 #include "mainwindow/SettingsFile.h"
 
+#include <algorithm>
+#include <charconv>
+#include <string_view>
+
+#include "documents/AppParams.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/Text936.h"
 
@@ -51,23 +56,49 @@ std::vector<StoredDoc> ReadStoredDocs(const zl::IniFile& ini, int limit) {
     d.Name = ini.ReadString(kDocs, Key("name", k), "");
     docs.push_back(std::move(d));
   }
+  // Read once at start and written again whole at the save, which would first have to
+  // free every key taken apart here.
+  ini.HoldAsLines(kDocs);
   return docs;
 }
 
-void WriteStoredDocs(zl::IniFile& ini, const std::vector<StoredDoc>& docs) {
-  ini.EraseSection(kDocs);
-  ini.ReserveSection(kDocs, docs.size() * 5);
+namespace {
+
+// The one writer of [docs], for the stored form and for the history's own records,
+// which have the same fields: the history is written as it stands, without a copy.
+template <typename Doc>
+void WriteDocs(zl::IniFile& ini, const std::vector<Doc>& docs) {
+  // The whole section as one text: key by key, a history of 10000 documents is 50000
+  // look-ups and copies in the settings object before the file is even written.
+  zl::IniFile::SectionLines lines;
+  size_t bytes = 0;
+  for (const Doc& d : docs) bytes += d.Path.size() + d.Name.size() + d.Date.size() + 80;
+  lines.Reserve(bytes);
+  char key[24];
   int k = -1;
-  for (const StoredDoc& d : docs) {
-    if (zl::Trim(d.Name).empty()) continue;
+  for (const Doc& d : docs) {
+    // Trimmed, the name would be empty: nothing but characters up to the blank.
+    if (std::all_of(d.Name.begin(), d.Name.end(), [](char c) { return static_cast<unsigned char>(c) <= ' '; }))
+      continue;
     ++k;
-    ini.WriteString(kDocs, Key("path", k), d.Path);
-    ini.WriteString(kDocs, Key("name", k), d.Name);
-    ini.WriteString(kDocs, Key("date", k), d.Date);
-    ini.WriteInteger(kDocs, Key("doctype", k), d.DocType);
-    ini.WriteBool(kDocs, Key("selected", k), d.Selected);
+    auto keyOf = [&key, k](std::string_view name) {
+      name.copy(key, name.size());
+      const auto end = std::to_chars(key + name.size(), key + sizeof key, k).ptr;
+      return std::string_view(key, static_cast<size_t>(end - key));
+    };
+    lines.Add(keyOf("path"), d.Path);
+    lines.Add(keyOf("name"), d.Name);
+    lines.Add(keyOf("date"), d.Date);
+    lines.Add(keyOf("doctype"), d.DocType);
+    lines.Add(keyOf("selected"), d.Selected ? "1" : "0");
   }
+  ini.ReplaceSection(kDocs, std::move(lines));
 }
+
+}  // namespace
+
+void WriteStoredDocs(zl::IniFile& ini, const std::vector<StoredDoc>& docs) { WriteDocs(ini, docs); }
+void WriteStoredDocs(zl::IniFile& ini, const std::vector<TMyDoc>& docs) { WriteDocs(ini, docs); }
 
 std::vector<TDocDisplay> ReadDisplayList(const zl::IniFile& ini) {
   std::vector<TDocDisplay> list;

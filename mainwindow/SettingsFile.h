@@ -8,6 +8,7 @@
 #include "dialogs/docdisplay.h"
 
 namespace zl { class IniFile; class StringList; }
+struct TMyDoc;
 
 inline constexpr const char* SettingsFileName = "defualt.ini";  // so spelled, always
 inline constexpr int HistoryLoadLimit = 10000;  // stored documents read at start
@@ -41,7 +42,9 @@ struct StoredDoc {
 // so the ones dropped are those the user has not seen for longest.
 std::vector<StoredDoc> ReadStoredDocs(const zl::IniFile& Ini, int Limit = HistoryLoadLimit);
 // Replaces [docs] with Docs, numbered from 0; a document whose name is blank is left out.
+// The history itself (TMyDoc) is written the same way as its stored form.
 void WriteStoredDocs(zl::IniFile& Ini, const std::vector<StoredDoc>& Docs);
+void WriteStoredDocs(zl::IniFile& Ini, const std::vector<TMyDoc>& Docs);
 
 std::vector<TDocDisplay> ReadDisplayList(const zl::IniFile& Ini);
 void WriteDisplayList(zl::IniFile& Ini, const std::vector<TDocDisplay>& List);

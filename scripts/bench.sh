@@ -26,3 +26,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   done
   wineserver -k >/dev/null 2>&1
   true' _ "${programs[@]}"
+
+if [ "$#" -eq 0 ]; then
+  awk -v bytes="$(stat -c %s build/bin/ZorLumvo.exe)" 'BEGIN {
+    mb = bytes / 1048576
+    printf "== size\n%-52s %6.2f MB (target <= 4: %s)\n", "ZorLumvo.exe as built for users", mb, mb <= 4 ? "met" : "NOT met" }'
+fi

@@ -217,6 +217,26 @@ TEST_F(IniFileTest, DamagedFilesReadAsWindowsReadsThem) {
     for (size_t i = 0; i < c.probes.size(); ++i)
       EXPECT_EQ(ini.ReadString(c.probes[i].first, c.probes[i].second, kMissing), expected[i])
           << c.name << ": [" << c.probes[i].first << "] " << c.probes[i].second;
+    // Held as its lines, every section reads and is written the same.
+    {
+      IniFile held(before);
+      for (const Probe& p : c.probes) held.HoldAsLines(p.first);
+      for (size_t i = 0; i < c.probes.size(); ++i) {
+        held.HoldAsLines(c.probes[i].first);
+        EXPECT_EQ(held.ReadString(c.probes[i].first, c.probes[i].second, kMissing), expected[i])
+            << c.name << " held: [" << c.probes[i].first << "] " << c.probes[i].second;
+      }
+      for (const Probe& p : c.probes) held.HoldAsLines(p.first);
+      const std::string copy = dir.File(c.name + "-held.ini");
+      WriteFileBytes(copy, c.content);
+      IniFile plain(copy);
+      IniFile heldCopy(copy);
+      for (const Probe& p : c.probes) heldCopy.HoldAsLines(p.first);
+      ASSERT_TRUE(plain.UpdateFile());
+      const std::string plainBytes = ReadFileBytes(copy);
+      ASSERT_TRUE(heldCopy.UpdateFile());
+      EXPECT_EQ(ReadFileBytes(copy), plainBytes) << c.name;
+    }
 
     // The profile functions cache files; a copy under a new name is read afresh.
     ASSERT_TRUE(ini.UpdateFile()) << c.name;
@@ -230,6 +250,66 @@ TEST_F(IniFileTest, DamagedFilesReadAsWindowsReadsThem) {
           << c.name << " reloaded: [" << c.probes[i].first << "] " << c.probes[i].second;
     }
   }
+}
+
+// A section given whole (the history) is the file that writing it key by key makes: the
+// same bytes, read back the same by us and by the Windows reader; it goes last, as an
+// erased section written again does, and can be read and written key by key after.
+TEST_F(IniFileTest, SectionGivenWholeIsTheSameAsKeyByKey) {
+  struct Case { std::string key, value, read; };
+  const Case cases[] = {
+      {"path0", "C:\\嘰\\癮a.doc", "C:\\嘰\\癮a.doc"},
+      {"name0", "  padded\t", "  padded\t"},
+      {"date0", "\"quoted\"", "\"quoted\""},
+      {"single", "'single'", "'single'"},
+      {"empty", "", ""},
+      {"equals", "a=b=c", "a=b=c"},
+      {"bracket", "[default]", "[default]"},
+      {"linebreak", "a\r\nb=c", "a  b=c"},
+      {"zero", std::string("a\0b", 3), "a b"},
+      {"zeroatend", std::string("end\0", 4), "end "},
+      {"long", "http://" + std::string(5000, 'x') + "/嘰", "http://" + std::string(5000, 'x') + "/嘰"},
+  };
+  const std::string start =
+      "[docs]\r\npath0=old\r\npath9=older\r\n[default]\r\nwidth=620\r\n[display]\r\npath0=p\r\n";
+  const std::string byKeys = dir.File("keys.ini"), whole = dir.File("whole.ini");
+  WriteFileBytes(byKeys, start);
+  WriteFileBytes(whole, start);
+  {
+    IniFile ini(byKeys);
+    ini.EraseSection("docs");
+    for (const Case& c : cases) ini.WriteString("docs", c.key, c.value);
+    ini.WriteInteger("docs", "doctype0", -3);
+    ini.WriteString("display", "path1", "q");
+    ASSERT_TRUE(ini.UpdateFile());
+  }
+  {
+    IniFile ini(whole);
+    IniFile::SectionLines lines;
+    for (const Case& c : cases) lines.Add(c.key, c.value);
+    lines.Add("doctype0", -3);
+    ini.ReplaceSection("docs", std::move(lines));
+    ini.WriteString("display", "path1", "q");
+    ASSERT_TRUE(ini.UpdateFile());
+    for (const Case& c : cases) EXPECT_EQ(ini.ReadString("docs", c.key, kMissing), c.read) << c.key;
+    EXPECT_EQ(ini.ReadString("docs", "path9", kMissing), kMissing);
+  }
+  EXPECT_EQ(ReadFileBytes(whole), ReadFileBytes(byKeys));
+  for (const Case& c : cases) EXPECT_EQ(WindowsRead(whole, "docs", c.key), c.read) << c.key;
+  EXPECT_EQ(WindowsRead(whole, "docs", "doctype0"), "-3");
+  EXPECT_EQ(WindowsRead(whole, "docs", "b"), kMissing);  // the line break made no key
+
+  // Given whole again, then added to key by key.
+  IniFile ini(whole);
+  IniFile::SectionLines lines;
+  lines.Add("path0", "C:\\new");
+  ini.ReplaceSection("DOCS", std::move(lines));
+  ini.WriteString("docs", "name0", "新");
+  EXPECT_EQ(ini.ReadSection("docs"), (std::vector<std::string>{"path0", "name0"}));
+  ASSERT_TRUE(ini.UpdateFile());
+  EXPECT_EQ(WindowsRead(whole, "docs", "name0"), "新");
+  EXPECT_EQ(WindowsRead(whole, "docs", "long"), kMissing);
+  EXPECT_EQ(WindowsRead(whole, "default", "width"), "620");
 }
 
 TEST_F(IniFileTest, ZeroBytesDoNotStopTheLoad) {

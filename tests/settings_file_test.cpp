@@ -3,6 +3,7 @@
 // history limit keeps the newest documents.
 #include <gtest/gtest.h>
 
+#include "documents/AppParams.h"
 #include "mainwindow/SettingsFile.h"
 #include "platform/base/IniFile.h"
 #include "support/TempDir.h"
@@ -72,6 +73,29 @@ TEST(SettingsFile, RoundTripOfOptionsHistoryAndDisplayNames) {
   EXPECT_EQ(d[0].DisplayName, "显示名");
   EXPECT_EQ(d[0].Path, "C:\\a");
   EXPECT_EQ(d[1].Path, "http://b/");
+}
+
+// The history's own records go into the file exactly as their stored form does.
+TEST(SettingsFile, HistoryIsWrittenAsItsStoredForm) {
+  TempDir dir;
+  std::vector<TMyDoc> history(3);
+  history[0] = {"www.例子.com", "http://www.例子.com/1", "新闻 = 一", true, 1, "2024-01-02"};
+  history[1] = {"", "C:\\程序\\嘰.exe", "  ", false, 2, "2024-01-03"};  // blank name: left out
+  history[2] = {"D:\\文档", "D:\\文档\\癮a", "D:\\文档\\癮a", false, 3, ""};
+  std::vector<StoredDoc> stored;
+  for (const TMyDoc& d : history) stored.push_back({d.Path, d.Name, d.Date, d.DocType, d.Selected});
+  const std::string fromHistory = dir.File("history.ini"), fromStored = dir.File("stored.ini");
+  {
+    zl::IniFile a(fromHistory), b(fromStored);
+    WriteStoredDocs(a, history);
+    WriteStoredDocs(b, stored);
+    ASSERT_TRUE(a.UpdateFile());
+    ASSERT_TRUE(b.UpdateFile());
+  }
+  EXPECT_EQ(zltest::ReadFileBytes(fromHistory), zltest::ReadFileBytes(fromStored));
+  zl::IniFile back(fromHistory);
+  ASSERT_EQ(ReadStoredDocs(back).size(), 2u);
+  EXPECT_EQ(back.ReadString("docs", "path1", ""), "D:\\文档\\癮a");
 }
 
 TEST(SettingsFile, MissingFileReadsAsDefaults) {

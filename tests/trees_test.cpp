@@ -30,6 +30,7 @@
 #include "platform/controls/SpeedButton.h"
 #include "platform/base/StringList.h"
 #include "platform/controls/Timer.h"
+#include "platform/controls/Tooltips.h"
 #include "platform/controls/TreeView.h"
 #include "support/FakeShellWindows.h"
 #include "support/Fakes.h"
@@ -688,6 +689,29 @@ TEST_F(Trees, HoveringShowsTheNodesLocation) {
   MouseMove(t, POINT{row.right - 5, (row.top + row.bottom) / 2});
   EXPECT_EQ(form->HintNode, program);
   EXPECT_EQ(t->Hint(), notepad);
+
+  // Resting on the node, the mouse brings up the tree's tooltip with that location
+  // after the hint delay.
+  zl::Tooltips* tips = zl::Tooltips::Of(*form, false);
+  ASSERT_NE(tips, nullptr);
+  SetForegroundWindow(form->Handle());
+  SetActiveWindow(form->Handle());
+  POINT screen = Centre(program);
+  ClientToScreen(t->Handle(), &screen);
+  SetCursorPos(screen.x, screen.y);
+  MouseMove(t, Centre(program));
+  Sleep(100);
+  MouseMove(t, Centre(program));
+  bool shown = false;
+  for (int i = 0; i < 60 && !shown; ++i) {
+    Sleep(50);
+    Pump();
+    shown = IsWindowVisible(tips->Handle()) != FALSE;
+  }
+  EXPECT_TRUE(shown) << "no tooltip over the node";
+  EXPECT_EQ(tips->ToolText(t), notepad);
+  SetCursorPos(0, 0);
+  zl::Tooltips::CancelHint();
 
   // Once the node it names is gone, a node made later is hovered afresh, even at the
   // same address.

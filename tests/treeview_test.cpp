@@ -3,6 +3,7 @@
 // tests and deletion.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -81,6 +82,53 @@ UINT WindowState(TreeView& t, TreeNode* n, UINT mask) {
   ht.pt = POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   HTREEITEM h = TreeView_HitTest(t.Handle(), &ht);
   return h ? TreeView_GetItemState(t.Handle(), h, mask) : 0;
+}
+
+// Text, "+" when expanded, "*" when in the selection, "^" for the selected node: of
+// the nodes, and the same read from the window's items.
+std::string Shape(TreeView& t) {
+  std::string s;
+  for (TreeNode* n = t.Items().GetFirstNode(); n; n = n->GetNext())
+    s += n->Text() + (n->Expanded() ? "+" : "") + (n->Selected() ? "*" : "") + (n->Focused() ? "^" : "") + " ";
+  return s;
+}
+
+void WindowShapeWalk(HWND h, HTREEITEM item, HTREEITEM caret, std::string& out) {
+  for (; item; item = TreeView_GetNextSibling(h, item)) {
+    char buf[128] = {};
+    TVITEMA it{};
+    it.mask = TVIF_TEXT | TVIF_HANDLE | TVIF_STATE;
+    it.hItem = item;
+    it.stateMask = TVIS_EXPANDED | TVIS_SELECTED;
+    it.pszText = buf;
+    it.cchTextMax = sizeof buf;
+    SendMessageA(h, TVM_GETITEMA, 0, reinterpret_cast<LPARAM>(&it));
+    const bool open = (it.state & TVIS_EXPANDED) && TreeView_GetChild(h, item);
+    out += std::string(buf) + (open ? "+" : "") + (it.state & TVIS_SELECTED ? "*" : "") + (item == caret ? "^" : "") + " ";
+    WindowShapeWalk(h, TreeView_GetChild(h, item), caret, out);
+  }
+}
+
+std::string WindowShape(TreeView& t) {
+  std::string s;
+  HWND h = t.Handle();
+  WindowShapeWalk(h, TreeView_GetRoot(h), TreeView_GetSelection(h), s);
+  return s;
+}
+
+// Asks the window itself, past our window procedure (which would bring it up to date
+// with the nodes first).
+LRESULT AskWindowItself(TreeView& t, UINT msg, WPARAM w = 0, LPARAM l = 0) {
+  auto proc = reinterpret_cast<WNDPROC>(GetClassLongPtrA(t.Handle(), GCLP_WNDPROC));
+  return CallWindowProcA(proc, t.Handle(), msg, w, l);
+}
+
+void Pump() {
+  MSG m;
+  for (int i = 0; i < 3; ++i) {
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    Sleep(10);
+  }
 }
 
 std::string SelectionText(TreeView& t) {
@@ -361,4 +409,114 @@ TEST(TreeView, HitTests) {
   RECT last = s.C->DisplayRect(false);
   EXPECT_EQ(t->GetNodeAt(10, last.bottom + 40), nullptr);
   EXPECT_TRUE(t->GetHitTestInfoAt(10, last.bottom + 40) & TVHT_NOWHERE);
+}
+
+// The window shows the nodes as they are whatever happened to them since it last looked:
+// each step changes the nodes, then the window's items, read back, must match them.
+TEST(TreeView, TheWindowCatchesUpWithTheNodes) {
+  TestForm f(nullptr);
+  auto* t = NewTree(f);
+  t->SetParent(&f);
+  t->SetMultiSelect(true);
+  f.Show();
+  Sample s(*t);
+  TreeNode* d = nullptr;
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+    {"a new node on top", [&] { t->Items().AddChildFirst(nullptr, "N"); }},
+    {"children of a closed and of an open node",
+     [&] {
+       t->Items().AddChild(s.C, "c2");
+       s.A->Expand(false);
+       t->Items().AddChild(s.A, "a3");
+       t->Items().AddChildFirst(s.A, "a0");
+     }},
+    {"a new node opened and its child selected before the window looked",
+     [&] {
+       d = t->Items().AddChild(nullptr, "D");
+       TreeNode* d1 = t->Items().AddChild(d, "d1");
+       t->Items().AddChild(d1, "d1x");
+       d->Expand(false);
+       t->Select(d1);
+       t->Select(s.B, ssCtrl);
+     }},
+    {"nodes gone before the window saw them",
+     [&] {
+       t->Items().AddChild(s.B, "gone")->Delete();
+       TreeNode* g = t->Items().AddChildFirst(nullptr, "group");
+       t->Items().AddChild(g, "child");
+       g->Delete();
+       t->Items().AddChild(s.a2, "a2x");
+     }},
+    {"a node moved out of sight and back", [&] { d->Collapse(false); t->Items().AddChild(d, "d2"); d->Expand(false); }},
+    {"emptied and filled again",
+     [&] {
+       t->Items().Clear();
+       TreeNode* x = t->Items().AddChild(nullptr, "X");
+       t->Items().AddChild(x, "x1");
+       t->Items().AddChildFirst(nullptr, "W");
+     }},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    Pump();
+    EXPECT_EQ(WindowShape(*t), Shape(*t)) << step.what;
+  }
+  EXPECT_EQ(Shape(*t), "W X x1 ");
+}
+
+// Painting brings the window up to date (nothing else asks it during a poll), except
+// while an update holds it back: then it shows the new nodes when the update ends.
+TEST(TreeView, PaintingShowsNewNodesOnceAnUpdateEnds) {
+  TestForm f(nullptr);
+  auto* t = NewTree(f);
+  t->SetParent(&f);
+  auto* other = NewTree(f);
+  other->SetBounds(302, 0, 10, 10);  // beside it: its going uncovers nothing of t
+  other->SetParent(&f);
+  f.Show();
+  Sample s(*t);
+  Pump();
+  EXPECT_EQ(AskWindowItself(*t, TVM_GETCOUNT), 8);
+  t->Items().AddChildFirst(nullptr, "N");
+  Pump();
+  EXPECT_EQ(AskWindowItself(*t, TVM_GETCOUNT), 9);
+  {
+    TreesUpdate held({t, other});
+    delete other;  // a tree that goes while held is let go
+    t->Items().AddChild(s.C, "c2");
+    t->Items().AddChild(nullptr, "M");
+    Pump();
+    EXPECT_EQ(AskWindowItself(*t, TVM_GETCOUNT), 9);
+  }
+  Pump();
+  EXPECT_EQ(AskWindowItself(*t, TVM_GETCOUNT), 11);
+  EXPECT_EQ(WindowPreOrder(*t), PreOrder(*t));
+}
+
+// A new node on top of a tree scrolled to its top shows at the top; a node made visible
+// while the window lagged is scrolled into view when it catches up.
+TEST(TreeView, NewTopNodeAndMakeVisibleInALongTree) {
+  TestForm f(nullptr);
+  auto* t = NewTree(f);
+  t->SetParent(&f);
+  f.Show();
+  std::vector<TreeNode*> rows;
+  for (int i = 0; i < 80; ++i) rows.push_back(t->Items().AddChild(nullptr, "row " + std::to_string(i)));
+  Pump();
+  EXPECT_EQ(t->GetNodeAt(20, 5), rows.front());
+  TreeNode* top = t->Items().AddChildFirst(nullptr, "newest");
+  Pump();
+  EXPECT_EQ(t->GetNodeAt(20, 5), top);
+
+  rows.back()->MakeVisible();
+  Pump();
+  RECT client, r = rows.back()->DisplayRect(false);
+  GetClientRect(t->Handle(), &client);
+  EXPECT_GE(r.top, 0);
+  EXPECT_LE(r.bottom, client.bottom);
+  EXPECT_EQ(t->GetNodeAt(20, (r.top + r.bottom) / 2), rows.back());
 }

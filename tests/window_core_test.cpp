@@ -113,6 +113,8 @@ TEST(WindowCore, WindowProcCanBeTakenOverAndGivenBack) {
   EXPECT_TRUE(IsWindow(p->Handle()));
   EXPECT_FALSE(IsWindow(before));
   EXPECT_EQ(Control::FromHandle(p->Handle()), p);
+  EXPECT_EQ(Control::FromHandle(before), nullptr);
+  EXPECT_EQ(Control::FromHandle(GetDesktopWindow()), nullptr);  // not ours
 }
 
 TEST(WindowCore, FreeNotificationTellsBeforeTheControlGoes) {

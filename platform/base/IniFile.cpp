@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <charconv>
 #include <unordered_map>
 
 #include "platform/base/StringList.h"
@@ -32,8 +34,27 @@ bool Enclosed(std::string_view v) { return v.size() >= 2 && IsQuote(v.front()) &
 // lose something that way is written inside double quotes, so it reads back as it was.
 // A value the profile reader would change (outer blanks dropped, one pair of quotes
 // taken off) is written inside quotes, so it reads back as stored.
-bool NeedsQuotes(const std::string& v) {
+bool NeedsQuotes(std::string_view v) {
   return !v.empty() && (IsProfileBlank(v.front()) || IsProfileBlank(v.back()) || Enclosed(v));
+}
+
+// One value is one line: a line break or a zero byte would cut it or make another key.
+bool BreaksLine(char c) { return c == '\r' || c == '\n' || c == '\0'; }
+
+// "key=value" and CR LF, the value in quotes where the reader would change it. In one
+// piece: the history is 50000 of these lines.
+void AppendEntryLine(std::string& out, std::string_view key, std::string_view value) {
+  const bool quoted = NeedsQuotes(value);
+  const size_t at = out.size();
+  out.resize(at + key.size() + value.size() + (quoted ? 5 : 3));
+  char* p = out.data() + at;
+  p = std::copy(key.begin(), key.end(), p);
+  *p++ = '=';
+  if (quoted) *p++ = '"';
+  p = std::copy(value.begin(), value.end(), p);
+  if (quoted) *p++ = '"';
+  *p++ = '\r';
+  *p = '\n';
 }
 
 std::string DecodeValue(std::string_view raw) {
@@ -80,7 +101,11 @@ struct IniFile::Data {
     std::string name;
     std::vector<Entry> entries;
     std::unordered_map<std::string, size_t> index;  // UpperCase(key) -> entry
+    // The section as its lines (ReplaceSection, HoldAsLines), taken apart into entries
+    // when a key of it is next asked for; while there are any, there are no entries.
+    std::string lines;
 
+    void TakeApartLines();
     const Entry* Find(std::string_view key) const {
       auto it = index.find(UpperCase(key));
       return it == index.end() ? nullptr : &entries[it->second];
@@ -96,16 +121,16 @@ struct IniFile::Data {
     }
   };
 
-  std::vector<Section> sections;
+  // Mutable so that a section given as lines can be taken apart when it is read.
+  mutable std::vector<Section> sections;
   std::unordered_map<std::string, size_t> index;  // UpperCase(name) -> section
 
-  const Section* Find(std::string_view name) const {
+  Section* Find(std::string_view name) const {
     auto it = index.find(UpperCase(name));
-    return it == index.end() ? nullptr : &sections[it->second];
-  }
-  Section* Find(std::string_view name) {
-    auto it = index.find(UpperCase(name));
-    return it == index.end() ? nullptr : &sections[it->second];
+    if (it == index.end()) return nullptr;
+    Section& s = sections[it->second];
+    if (!s.lines.empty()) s.TakeApartLines();
+    return &s;
   }
   // The section of that name, or nullptr when one exists already (a later duplicate).
   Section* AddNew(std::string name) {
@@ -126,6 +151,50 @@ struct IniFile::Data {
   std::string Serialize() const;
 };
 
+namespace {
+
+// One line of a section as the reader takes it; it is not blank and no section header.
+void AddLine(IniFile::Data::Section& s, std::string_view line) {
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos)
+    s.Add(std::string(line), std::string(), false);
+  else
+    s.Add(std::string(StripBlanks(line.substr(0, eq))), DecodeValue(line.substr(eq + 1)), true);
+}
+
+// Calls fn with each line of text that is not blank, without the blanks around it.
+template <typename Fn>
+void ForEachLine(std::string_view text, Fn fn) {
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = start;
+    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
+    const std::string_view line = StripBlanks(text.substr(start, end - start));
+    start = end + 1;
+    if (!line.empty()) fn(line);
+  }
+}
+
+// A section's entries in the file's form.
+void AppendEntryLines(std::string& out, const IniFile::Data::Section& s) {
+  for (const IniFile::Data::Entry& e : s.entries) {
+    if (e.hasValue) {
+      AppendEntryLine(out, e.key, e.value);
+    } else {
+      out += e.key;
+      out += "\r\n";
+    }
+  }
+}
+
+}  // namespace
+
+void IniFile::Data::Section::TakeApartLines() {
+  std::string text;
+  text.swap(lines);
+  ForEachLine(text, [this](std::string_view line) { AddLine(*this, line); });
+}
+
 // Read as the profile reader reads: lines end at CR or LF; "[name]" up to the last "]"
 // starts a section; a "[" line without "]" is an ordinary line; lines before the first
 // section belong to the section without a name; a later section or key of a name that
@@ -133,13 +202,7 @@ struct IniFile::Data {
 void IniFile::Data::Parse(std::string_view text) {
   Section* current = AddNew(std::string());
   bool ignoring = false;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = start;
-    while (end < text.size() && text[end] != '\r' && text[end] != '\n') ++end;
-    const std::string_view line = StripBlanks(text.substr(start, end - start));
-    start = end + 1;
-    if (line.empty()) continue;
+  ForEachLine(text, [&](std::string_view line) {
     if (line.front() == '[') {
       const size_t close = line.rfind(']');
       if (close != std::string_view::npos) {
@@ -147,16 +210,11 @@ void IniFile::Data::Parse(std::string_view text) {
         // AddNew's pointer stays valid until the next AddNew, and we keep only the last.
         current = AddNew(name);
         ignoring = current == nullptr;
-        continue;
+        return;
       }
     }
-    if (ignoring) continue;
-    const size_t eq = line.find('=');
-    if (eq == std::string_view::npos)
-      current->Add(std::string(line), std::string(), false);
-    else
-      current->Add(std::string(StripBlanks(line.substr(0, eq))), DecodeValue(line.substr(eq + 1)), true);
-  }
+    if (!ignoring) AddLine(*current, line);
+  });
 }
 
 std::string IniFile::Data::Serialize() const {
@@ -164,7 +222,7 @@ std::string IniFile::Data::Serialize() const {
   // thousands of lines, and growing the string line by line costs more than the disk.
   size_t size = 0;
   for (const Section& s : sections) {
-    size += s.name.size() + 4;
+    size += s.name.size() + 4 + s.lines.size();
     for (const Entry& e : s.entries) size += e.key.size() + e.value.size() + 5;
   }
   std::string out;
@@ -175,20 +233,8 @@ std::string IniFile::Data::Serialize() const {
       out += s.name;
       out += "]\r\n";
     }
-    for (const Entry& e : s.entries) {
-      out += e.key;
-      if (e.hasValue) {
-        out += '=';
-        if (NeedsQuotes(e.value)) {
-          out += '"';
-          out += e.value;
-          out += '"';
-        } else {
-          out += e.value;
-        }
-      }
-      out += "\r\n";
-    }
+    out += s.lines;
+    AppendEntryLines(out, s);
   };
   // Lines before the first header belong to the section without a name, so it goes first.
   if (const Section* unnamed = Find("")) put(*unnamed);
@@ -226,10 +272,9 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def)
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  // One value is one line; a line break or a zero byte would cut it or make another key.
   std::string v(value);
   for (char& c : v)
-    if (c == '\r' || c == '\n' || c == '\0') c = ' ';
+    if (BreaksLine(c)) c = ' ';
   Data::Section& s = data_->Obtain(section);
   // One case-folded copy of the key and one hash look-up: a save writes tens of
   // thousands of keys.
@@ -242,10 +287,37 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   }
 }
 
-void IniFile::ReserveSection(std::string_view section, size_t keys) {
+void IniFile::SectionLines::Add(std::string_view key, std::string_view value) {
+  if (std::none_of(value.begin(), value.end(), BreaksLine)) return AppendEntryLine(text_, key, value);
+  std::string v(value);
+  for (char& c : v)
+    if (BreaksLine(c)) c = ' ';
+  AppendEntryLine(text_, key, v);
+}
+
+void IniFile::SectionLines::Add(std::string_view key, int value) {
+  char digits[16];
+  const auto r = std::to_chars(digits, digits + sizeof digits, value);
+  AppendEntryLine(text_, key, std::string_view(digits, static_cast<size_t>(r.ptr - digits)));
+}
+
+void IniFile::HoldAsLines(std::string_view section) const {
+  Data::Section* s = data_->Find(section);
+  if (!s || s->entries.empty()) return;
+  std::string text;
+  size_t size = 0;
+  for (const Data::Entry& e : s->entries) size += e.key.size() + e.value.size() + 5;
+  text.reserve(size);
+  AppendEntryLines(text, *s);
+  s->entries = {};
+  s->index = {};
+  s->lines = std::move(text);
+}
+
+void IniFile::ReplaceSection(std::string_view section, SectionLines lines) {
+  EraseSection(section);
   Data::Section& s = data_->Obtain(section);
-  s.entries.reserve(s.entries.size() + keys);
-  s.index.reserve(s.index.size() + keys);
+  s.lines = std::move(lines.text_);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {

@@ -39,9 +39,28 @@ class IniFile {
   bool ValueExists(std::string_view section, std::string_view key) const;
   std::vector<std::string> ReadSection(std::string_view section) const;  // key names, file order
   void EraseSection(std::string_view section);
-  // Room for this many more keys in the section (a hint for large writes).
-  void ReserveSection(std::string_view section, size_t keys);
   void DeleteKey(std::string_view section, std::string_view key);
+
+  // The lines of a section made at once, for one too long to write key by key (the
+  // history): the text that WriteString of each key, in this order, leaves in the file.
+  class SectionLines {
+   public:
+    void Reserve(size_t bytes) { text_.reserve(bytes); }
+    void Add(std::string_view key, std::string_view value);
+    void Add(std::string_view key, int value);
+
+   private:
+    friend class IniFile;
+    std::string text_;
+  };
+  // The section holds these lines and nothing else, and goes last in the file, as an
+  // erased section written again would.
+  void ReplaceSection(std::string_view section, SectionLines lines);
+  // Keeps the section as its lines, taken apart again only when a key of it is next
+  // read or written: for a long section read once whole and later replaced whole (the
+  // history), whose keys would otherwise stay taken apart, to be freed at the save.
+  // It reads and writes the same.
+  void HoldAsLines(std::string_view section) const;
 
   bool UpdateFile();  // everything, once, through SaveFileSafely; false on failure
 

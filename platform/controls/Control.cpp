@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/base/DropFailure.h"
 #include "platform/controls/Form.h"
@@ -13,7 +14,20 @@ namespace zl {
 
 namespace {
 
-const char kProp[] = "ZlControl";
+// Which of our controls a window is. Kept here rather than in a window property: under
+// Wine every GetPropA is a round trip to the server, and the window procedure looks the
+// control up for every message. All our windows live on the one UI thread.
+std::unordered_map<HWND, Control*>& Attached() {
+  static std::unordered_map<HWND, Control*> controls;
+  return controls;
+}
+
+Control* AttachedControl(HWND h) {
+  auto& m = Attached();
+  auto it = m.find(h);
+  return it == m.end() ? nullptr : it->second;
+}
+
 // Texts longer than this are not handed to CreateWindowEx (see CreateWnd).
 constexpr size_t kLongCreateText = 16 * 1024;
 std::function<void(const std::exception*)> g_exceptionHandler;
@@ -21,12 +35,14 @@ std::function<void(const std::exception*)> g_exceptionHandler;
 PopupShortCutFn g_popupShortCut = nullptr;
 PopupShowFn g_popupShow = nullptr;
 HintChangedFn g_hintChanged = nullptr;
+MouseRelayFn g_mouseRelay = nullptr;
 
 }  // namespace
 
 void SetPopupShortCutHandler(PopupShortCutFn fn) { g_popupShortCut = fn; }
 void SetPopupShowHandler(PopupShowFn fn) { g_popupShow = fn; }
 void SetHintChangedHandler(HintChangedFn fn) { g_hintChanged = fn; }
+void SetMouseRelayHandler(MouseRelayFn fn) { g_mouseRelay = fn; }
 
 bool IsMenuKey(Control* c, MSG& msg) {
   for (Control* p = c; p; p = p->Parent())
@@ -112,7 +128,7 @@ HBRUSH GetSolidBrush(COLORREF c) {
 }
 
 LRESULT CALLBACK ControlWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
-  auto* c = static_cast<Control*>(GetPropA(h, kProp));
+  Control* c = AttachedControl(h);
   if (!c) {
     if (msg == WM_NCCREATE) {
       auto* cs = reinterpret_cast<CREATESTRUCTA*>(l);
@@ -123,6 +139,7 @@ LRESULT CALLBACK ControlWindowProc(HWND h, UINT msg, WPARAM w, LPARAM l) {
   }
   Message m{msg, w, l, 0};
   try {
+    if (g_mouseRelay && msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) g_mouseRelay(c, m);
     if (c->WindowProc) c->WindowProc(m);
     else c->WndProc(m);
   } catch (...) {
@@ -168,7 +185,7 @@ Control::~Control() {
 }
 
 Control* Control::FromHandle(HWND h) {
-  return h ? static_cast<Control*>(GetPropA(h, kProp)) : nullptr;
+  return h ? AttachedControl(h) : nullptr;
 }
 
 void Control::SetParent(Control* p) {
@@ -347,7 +364,7 @@ void Control::CreateWnd() {
 void Control::Attach(HWND h, bool ownClass) {
   hwnd_ = h;
   ownClass_ = ownClass;
-  SetPropA(h, kProp, this);
+  Attached()[h] = this;
   if (ownClass) {
     oldProc_ = DefWindowProcA;
   } else {
@@ -359,7 +376,7 @@ void Control::Attach(HWND h, bool ownClass) {
 void Control::Detach() {
   if (!hwnd_) return;
   if (!ownClass_ && oldProc_) SetWindowLongPtrA(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc_));
-  RemovePropA(hwnd_, kProp);
+  Attached().erase(hwnd_);
   hwnd_ = nullptr;
   if (Form* f = ParentForm()) f->ControlDestroyed(this);
 }

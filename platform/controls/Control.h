@@ -221,6 +221,10 @@ void SetPopupShowHandler(PopupShowFn fn);
 // the form's tooltips install it to keep their tools in step.
 using HintChangedFn = void (*)(Control* c);
 void SetHintChangedHandler(HintChangedFn fn);
+// Told of every mouse message that reaches one of our controls, before the control
+// sees it; the form's tooltips install it to pass the messages on to their window.
+using MouseRelayFn = void (*)(Control* c, const Message& m);
+void SetMouseRelayHandler(MouseRelayFn fn);
 
 // Our own plain window class (a panel-like container painting its Color()).
 const char* PlainWindowClass();

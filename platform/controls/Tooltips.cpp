@@ -23,18 +23,38 @@ void HintChanged(Control* c) {
   if (Tooltips* t = Tooltips::Of(*f, c->ShowHint())) t->Update(c);
 }
 
-// The v2 size: comctl32 before version 6 refuses the larger record.
+// The v2 size: comctl32 before version 6 refuses the larger record. No TTF_SUBCLASS:
+// the tooltip control would subclass every tool through SetWindowSubclass, whose
+// procedure reads a window property for each message, which under Wine is a round trip
+// to the server; we hand it the mouse messages ourselves (TTM_RELAYEVENT).
 TTTOOLINFOA ToolFor(HWND owner, HWND control) {
   TTTOOLINFOA ti{};
   ti.cbSize = TTTOOLINFOA_V2_SIZE;
-  ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  ti.uFlags = TTF_IDISHWND;
   ti.hwnd = owner;
   ti.uId = reinterpret_cast<UINT_PTR>(control);
   return ti;
 }
 
+void RelayMouse(Control* c, const Message& m) {
+  if (!c->ShowHint()) return;
+  Form* f = c->ParentForm();
+  if (!f || f == c) return;
+  for (Tooltips* t : All())
+    if (t->Owner() == f && t->Handle()) {
+      const DWORD pos = GetMessagePos();
+      MSG msg{c->HandleIfAllocated(), m.Msg, m.WParam, m.LParam, static_cast<DWORD>(GetMessageTime()),
+              POINT{static_cast<short>(LOWORD(pos)), static_cast<short>(HIWORD(pos))}};
+      SendMessageA(t->Handle(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
+      return;
+    }
+}
+
 struct Installer {
-  Installer() { SetHintChangedHandler(HintChanged); }
+  Installer() {
+    SetHintChangedHandler(HintChanged);
+    SetMouseRelayHandler(RelayMouse);
+  }
 } g_installer;
 
 }  // namespace

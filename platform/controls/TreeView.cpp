@@ -86,6 +86,9 @@ void TreeNode::ExpandOne(bool expand) {
   if (expand == expanded_ || (expand && !firstChild_)) return;
   TreeView& t = *tree_;
   if (!t.FireExpand(expand ? t.OnExpanding : t.OnCollapsing, this)) return;
+  // The window opens only an item whose children it holds. An item not in the window
+  // yet goes in with this state.
+  if (item_ && t.hwnd_) t.SyncWindow();
   expanded_ = expand;
   if (item_ && t.hwnd_) {
     ++t.manualNotify_;
@@ -118,13 +121,17 @@ void TreeNode::MakeVisible() {
   for (TreeNode* p = Parent(); p; p = p->Parent()) chain.push_back(p);
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     if (!(*it)->expanded_) (*it)->Expand(false);
-  // Only scroll: TVM_ENSUREVISIBLE would also expand an ancestor that refused.
-  if (IsVisible() && item_ && tree_->hwnd_)
-    tree_->Send(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(item_));
+  // Only scroll (TVM_ENSUREVISIBLE would also expand an ancestor that refused), and only
+  // when the window catches up: a tree shows the last node made visible.
+  if (IsVisible() && tree_->hwnd_) {
+    tree_->scrollTo_ = this;
+    tree_->MarkStale();
+  }
 }
 
 RECT TreeNode::DisplayRect(bool textOnly) const {
   RECT r{0, 0, 0, 0};
+  tree_->SyncWindow();
   if (!item_ || !tree_->hwnd_) return r;
   HTREEITEM h = item_;
   std::memcpy(&r, &h, sizeof h);  // TVM_GETITEMRECT takes the item in the rect
@@ -183,7 +190,7 @@ TreeNode* TreeNodes::Insert(TreeNode* parent, std::string_view text, bool first)
   }
   ++p->childCount_;
   ++count_;
-  if (tree_.hwnd_) tree_.InsertItem(n, first ? TVI_FIRST : TVI_LAST);
+  tree_.MarkStale();
   return n;
 }
 
@@ -209,7 +216,16 @@ void TreeNodes::Clear() {
   root_.firstChild_ = root_.lastChild_ = nullptr;
   root_.childCount_ = 0;
   count_ = 0;
+  tree_.stale_ = tree_.restoreCaret_ = false;
+  tree_.scrollTo_ = nullptr;
   if (had && !tree_.hwnd_ && tree_.OnChange) tree_.OnChange(&tree_, nullptr);
+}
+
+void TreeNodes::BeginUpdate() { ++tree_.updates_; }
+
+void TreeNodes::EndUpdate() {
+  if (tree_.updates_ == 0 || --tree_.updates_ > 0) return;
+  if (tree_.stale_ && tree_.hwnd_) InvalidateRect(tree_.hwnd_, nullptr, FALSE);
 }
 
 TreeNode* TreeNodes::Item(int i) const {
@@ -248,19 +264,84 @@ void TreeView::InsertItem(TreeNode* n, HTREEITEM after) {
   TreeNode* parent = n->Parent();
   is.hParent = parent ? parent->item_ : TVI_ROOT;
   is.hInsertAfter = after;
-  is.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
+  is.item.mask = TVIF_TEXT | TVIF_PARAM | TVIF_IMAGE | TVIF_SELECTEDIMAGE | TVIF_STATE;
   is.item.pszText = const_cast<char*>(n->text_.c_str());
   is.item.iImage = n->image_;
   is.item.iSelectedImage = n->selectedImage_;
   is.item.lParam = reinterpret_cast<LPARAM>(n);
+  // Opened or selected while it was not in the window: it goes in so, without the
+  // expand notifications (its children follow it in).
+  is.item.stateMask = TVIS_EXPANDED | TVIS_SELECTED;
+  is.item.state = (n->expanded_ && n->firstChild_ ? TVIS_EXPANDED : 0) | (n->selected_ ? TVIS_SELECTED : 0);
   n->item_ = reinterpret_cast<HTREEITEM>(Send(TVM_INSERTITEMA, 0, reinterpret_cast<LPARAM>(&is)));
 }
 
-void TreeView::InsertSubtree(TreeNode* n) {
-  for (; n; n = n->next_) {
-    InsertItem(n, TVI_LAST);
-    InsertSubtree(n->firstChild_);
+void TreeView::MarkStale() {
+  if (stale_ || !hwnd_) return;
+  stale_ = true;
+  if (updates_ == 0) InvalidateRect(hwnd_, nullptr, FALSE);
+}
+
+void TreeView::InsertMissingItems() {
+  // In pre-order, so that a node's parent and the siblings before it are in already.
+  for (TreeNode* n = items_.GetFirstNode(); n; n = n->GetNext()) {
+    if (n->item_) continue;
+    TreeNode* parent = n->Parent();
+    if (parent && !parent->item_) continue;  // its parent failed to go in
+    HTREEITEM after = TVI_FIRST;
+    if (n->prev_) {
+      after = TVI_LAST;
+      for (TreeNode* s = n->next_; s; s = s->next_)
+        if (s->item_) {
+          after = n->prev_->item_ ? n->prev_->item_ : TVI_LAST;
+          break;
+        }
+    }
+    InsertItem(n, after);
   }
+}
+
+void TreeView::SyncWindow() {
+  if (!stale_ || !hwnd_ || syncing_ || windowGoing_) return;
+  syncing_ = true;
+  stale_ = false;
+  // WM_SETREDRAW TRUE makes a hidden window visible (DefWindowProc adds WS_VISIBLE, as
+  // its documentation warns): redrawing is switched off only on a window shown itself.
+  // A window on a hidden page keeps its style bit and is safe.
+  const bool quiet = (GetWindowLongPtrA(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (quiet) Send(WM_SETREDRAW, FALSE);
+  InsertMissingItems();
+  if (quiet) {
+    Send(WM_SETREDRAW, TRUE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+  }
+  // With redrawing on again, so that the window knows its rows.
+  if (restoreCaret_) {
+    restoreCaret_ = false;
+    if (caret_ && caret_->item_) {
+      selectingByCode_ = quietSelect_ = true;
+      Send(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(caret_->item_));
+      selectingByCode_ = quietSelect_ = false;
+    }
+  }
+  if (TreeNode* n = scrollTo_) {
+    scrollTo_ = nullptr;
+    if (n->item_ && n->IsVisible()) {
+      ++manualNotify_;
+      Send(TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(n->item_));
+      --manualNotify_;
+    }
+  }
+  syncing_ = false;
+}
+
+bool TreeView::SyncsBefore(const Message& m) const {
+  if (!stale_ || syncing_) return false;
+  if (m.Msg == WM_PAINT) return updates_ == 0;
+  if (m.Msg == WM_PRINT || m.Msg == WM_PRINTCLIENT || m.Msg == WM_GETOBJECT || m.Msg == WM_CONTEXTMENU) return true;
+  if ((m.Msg >= WM_KEYFIRST && m.Msg <= WM_KEYLAST) || (m.Msg >= WM_MOUSEFIRST && m.Msg <= WM_MOUSELAST)) return true;
+  // Someone else asking the window about its items.
+  return m.Msg >= TV_FIRST && m.Msg < TV_FIRST + 0x100 && ownSends_ == 0;
 }
 
 void TreeView::AfterCreateHandle() {
@@ -269,21 +350,16 @@ void TreeView::AfterCreateHandle() {
   SyncColors();
   if (images_) Send(TVM_SETIMAGELIST, TVSIL_NORMAL, reinterpret_cast<LPARAM>(images_));
   if (indent_ > 0) Send(TVM_SETINDENT, static_cast<WPARAM>(indent_));
-  InsertSubtree(items_.root_.firstChild_);
-  ++manualNotify_;
-  for (TreeNode* n = items_.GetFirstNode(); n; n = n->GetNext())
-    if (n->expanded_ && n->firstChild_) Send(TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(n->item_));
-  --manualNotify_;
-  if (caret_) {
-    selectingByCode_ = true;
-    Send(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(caret_->item_));
-    selectingByCode_ = false;
-  }
-  for (TreeNode* n : selections_) ShowSelectedState(n);
+  // The nodes go in when the window is first seen or asked about them.
+  restoreCaret_ = caret_ != nullptr;
+  stale_ = items_.count_ > 0 || restoreCaret_;
+  scrollTo_ = nullptr;
 }
 
 void TreeView::BeforeDestroyHandle() {
   windowGoing_ = true;
+  stale_ = restoreCaret_ = false;
+  scrollTo_ = nullptr;
   if (Destroying()) return;
   for (TreeNode* n = items_.GetFirstNode(); n; n = n->GetNext()) {
     if (n->item_ && n->firstChild_)
@@ -328,6 +404,7 @@ void TreeView::SetSelection(std::vector<TreeNode*> nodes) {
 void TreeView::SetCaret(TreeNode* n) {
   TreeNode* old = caret_;
   if (hwnd_) {
+    SyncWindow();
     selectingByCode_ = true;
     Send(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(n ? n->item_ : nullptr));
     selectingByCode_ = false;
@@ -402,6 +479,7 @@ void TreeView::Forget(TreeNode* n) {
   }
   if (anchor_ == n) anchor_ = nullptr;
   if (refusedCollapse_ == n) refusedCollapse_ = nullptr;
+  if (scrollTo_ == n) scrollTo_ = nullptr;
   if (caret_ == n) {
     caret_ = nullptr;
     if (!hwnd_ && OnChange) OnChange(this, nullptr);
@@ -423,6 +501,7 @@ void TreeView::SetMultiSelect(bool v) {
 
 TreeNode* TreeView::GetNodeAt(int x, int y) {
   if (!hwnd_) return nullptr;
+  SyncWindow();
   TVHITTESTINFO ht{};
   ht.pt = POINT{x, y};
   return NodeFromItem(reinterpret_cast<HTREEITEM>(Send(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht))));
@@ -430,6 +509,7 @@ TreeNode* TreeView::GetNodeAt(int x, int y) {
 
 UINT TreeView::GetHitTestInfoAt(int x, int y) {
   if (!hwnd_) return TVHT_NOWHERE;
+  SyncWindow();
   TVHITTESTINFO ht{};
   ht.pt = POINT{x, y};
   Send(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht));
@@ -499,7 +579,7 @@ void TreeView::SelChanged(const NMTREEVIEWA& nm) {
       SetSelection(std::move(sel));
     }
   }
-  if (OnChange) OnChange(this, n);
+  if (OnChange && !quietSelect_) OnChange(this, n);
 }
 
 bool TreeView::ItemExpanding(const NMTREEVIEWA& nm) {
@@ -573,6 +653,7 @@ bool TreeView::HandleNotify(Message& m) {
 }
 
 void TreeView::WndProc(Message& m) {
+  if (SyncsBefore(m)) SyncWindow();
   switch (m.Msg) {
     case WM_PAINT:
       SyncColors();
@@ -600,6 +681,28 @@ void TreeView::WndProc(Message& m) {
     }
   }
   Control::WndProc(m);
+}
+
+// ---- holding several trees back ----
+
+TreesUpdate::TreesUpdate(std::initializer_list<TreeView*> trees) {
+  for (TreeView* t : trees) {
+    if (!t) continue;
+    trees_.push_back(t);
+    t->FreeNotification(this);
+    t->Items().BeginUpdate();
+  }
+}
+
+TreesUpdate::~TreesUpdate() {
+  for (TreeView* t : trees_) {
+    t->RemoveFreeNotification(this);
+    t->Items().EndUpdate();
+  }
+}
+
+void TreesUpdate::Notification(Component* c, Operation op) {
+  if (op == Operation::Remove) trees_.erase(std::remove(trees_.begin(), trees_.end(), c), trees_.end());
 }
 
 }  // namespace zl

@@ -3,6 +3,15 @@
 // window item while there is a window, and the tree can be filled, walked, expanded and
 // selected before its window exists or while it is being re-created.
 //
+// Inserting into a long tree makes the window recompute every row it shows, once per
+// insertion. So the window catches up with the nodes only when it is about to be seen
+// or asked: before it paints, before input or a tree message reaches it, and before
+// anything here needs its items (selection, expansion, hit tests). The nodes added
+// meanwhile go in together, with the window's redrawing off, and it is repainted once;
+// a tree on a page that is not on screen costs nothing until its page is shown.
+// BeginUpdate holds back even the catching up before painting, for a run of changes
+// between which the message loop runs (a poll).
+//
 // Win32's tree has one selected item. With MultiSelect this tree keeps a selection of its
 // own on top of it: Ctrl+click adds or removes a node, Shift+click selects the visible
 // nodes from the last plainly clicked one; the native selection (the focus rectangle) is
@@ -11,6 +20,7 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -92,6 +102,9 @@ class TreeNodes {
   TreeNode* AddChild(TreeNode* parent, std::string_view text);       // last child; nullptr: top level
   TreeNode* AddChildFirst(TreeNode* parent, std::string_view text);  // first child
   void Clear();
+  // Nested; the window shows what was added when the last EndUpdate comes.
+  void BeginUpdate();
+  void EndUpdate();
   int Count() const { return count_; }           // every node, at every level
   TreeNode* GetFirstNode() const { return root_.firstChild_; }
   TreeNode* Item(int i) const;                   // in pre-order; throws std::out_of_range
@@ -163,9 +176,19 @@ class TreeView : public Control {
  private:
   friend class TreeNode;
   friend class TreeNodes;
-  LRESULT Send(UINT msg, WPARAM w = 0, LPARAM l = 0) const { return SendMessageA(hwnd_, msg, w, l); }
+  LRESULT Send(UINT msg, WPARAM w = 0, LPARAM l = 0) const {
+    ++ownSends_;
+    LRESULT r = SendMessageA(hwnd_, msg, w, l);
+    --ownSends_;
+    return r;
+  }
   void InsertItem(TreeNode* n, HTREEITEM after);
-  void InsertSubtree(TreeNode* n);
+  // The window lags the nodes; it is asked to paint, unless an update holds it back.
+  void MarkStale();
+  // Brings the window's items in step with the nodes (see the top of this file).
+  void SyncWindow();
+  void InsertMissingItems();
+  bool SyncsBefore(const Message& m) const;
   TreeNode* NodeFromItem(HTREEITEM h) const;
   void SetCaret(TreeNode* n);
   void SetSelection(std::vector<TreeNode*> nodes);
@@ -191,7 +214,26 @@ class TreeView : public Control {
   bool selectingByCode_ = false;
   TreeNode* refusedCollapse_ = nullptr;  // the last collapse OnCollapsing refused
   bool windowGoing_ = false;   // the window is being destroyed: ignore what it reports
+  bool stale_ = false;         // nodes without a window item, or a scroll still to make
+  bool restoreCaret_ = false;  // a new window: its selection is still to be set
+  bool syncing_ = false;
+  bool quietSelect_ = false;   // our own selection that changes nothing: no OnChange
+  int updates_ = 0;
+  mutable int ownSends_ = 0;   // > 0: a message of ours is on its way to the window
+  TreeNode* scrollTo_ = nullptr;  // made visible while the window lagged
   COLORREF bk_ = CLR_INVALID, fg_ = CLR_INVALID;
+};
+
+// BeginUpdate on each tree for as long as it lives, EndUpdate when it goes; a tree freed
+// meanwhile is let go.
+class TreesUpdate final : public Component {
+ public:
+  explicit TreesUpdate(std::initializer_list<TreeView*> trees);
+  ~TreesUpdate() override;
+  void Notification(Component* c, Operation op) override;
+
+ private:
+  std::vector<TreeView*> trees_;
 };
 
 }  // namespace zl
