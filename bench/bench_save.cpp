@@ -1,6 +1,7 @@
 // The shutdown save of a history of 10000 documents against writing the same bytes once:
-// at most 3 times as long. The save is the main window's destruction up to its last file
-// (the list files, the last-run list, the settings and the notes); the reference writes
+// at most 3 times as long. The save is what the main window's destruction writes (the
+// list files, the last-run list, the settings and the notes), without the rest of the
+// destruction (the tray icon, the pictures, freeing the lists); the reference writes
 // each of the files it wrote once more, the same bytes in the same safe way (a temporary
 // file, flushed, moved over the old one), and, for comparison, all of them with one
 // plain write.
@@ -19,7 +20,8 @@ SaveTimes MeasureSave(const bench::Folder& dir) {
   SaveTimes t;
   TFrmMain* f = bench::StartMainWindow();
   f->TimerFirstRunTimer(f);
-  t.save = bench::TimeMs([&] { f->DoDestroy(); });  // FormDestroy: every file, then the lists go
+  t.save = bench::TimeMs([&] { f->SaveStoredFiles(); });
+  f->DoDestroy();  // saves the same once more, untimed
   bench::CloseMainWindow(f);
 
   std::vector<std::pair<std::string, std::string>> written;

@@ -542,6 +542,9 @@ class TFrmMain : public dialogs::MainFramedForm {
   // Writes the settings file at once with the history as it stands; false when it was
   // not written (not loaded, unreadable at start, or the write failed).
   bool SaveHistoryNow();
+  // The list files, the last-run list, the settings and the notes, as the window's
+  // closing writes them.
+  void SaveStoredFiles();
   bool MayOverwrite(const std::string& Path) const;  // not one of UnreadFiles
 
   // History and filing.

@@ -52,30 +52,6 @@ const char* const kGlyphButtons[] = {"BtnQXStart",    "BtnQXPCStart", "BtnQXSear
 
 const UINT kTaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
 
-// The list files and the settings, as the window's closing writes them. Each file
-// stands on its own: one that can't be written leaves the others to be saved, and a
-// list that was never loaded (its path is still empty), or whose file was there but
-// could not be read, is left alone, so it can't overwrite what is stored.
-void SaveEverything(TFrmMain& f) {
-  if (!FavList) return;  // the settings were never loaded: keep every file as it is
-  auto save = [&f](zl::StringList* list, const std::string& path) {
-    try {
-      if (list && !path.empty() && f.MayOverwrite(path)) list->SaveToFile(path);
-    } catch (...) {
-      zl::DropFailure("SaveEverything/list");
-    }
-  };
-  save(FavList.get(), FavPath);
-  save(RecentList.get(), RecPath);
-  save(RunList.get(), RunPath);
-  save(LastRunList.get(), LastRunPath);
-  try {
-    f.SaveSettings();
-  } catch (...) {
-    zl::DropFailure("SaveEverything");
-  }
-}
-
 }  // namespace
 
 void TFrmMain::FormCreate(zl::Component* Sender) {
@@ -135,7 +111,7 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
     AddMessageHandler(WM_ENDSESSION, [this](zl::Message& m) {
       if (m.WParam) {
         Closing = true;
-        SaveEverything(*this);
+        SaveStoredFiles();
       }
       m.Result = 0;
       return true;
@@ -237,8 +213,33 @@ void TFrmMain::MnQXExitClick(zl::Component* Sender) {
     zl::App().Terminate();
 }
 
+// The list files and the settings, as the window's closing writes them. Each file
+// stands on its own: one that can't be written leaves the others to be saved, and a
+// list that was never loaded (its path is still empty), or whose file was there but
+// could not be read, is left alone, so it can't overwrite what is stored.
+void TFrmMain::SaveStoredFiles() {
+  if (!FavList) return;  // the settings were never loaded: keep every file as it is
+  auto save = [this](zl::StringList* list, const std::string& path) {
+    try {
+      if (list && !path.empty() && MayOverwrite(path)) list->SaveToFile(path);
+    } catch (...) {
+      zl::DropFailure("TFrmMain::SaveStoredFiles/list");
+    }
+  };
+  save(FavList.get(), FavPath);
+  save(RecentList.get(), RecPath);
+  save(RunList.get(), RunPath);
+  save(LastRunList.get(), LastRunPath);
+  try {
+    SaveSettings();
+  } catch (...) {
+    zl::DropFailure("TFrmMain::SaveStoredFiles");
+  }
+}
+
+
 void TFrmMain::FormDestroy(zl::Component* Sender) {
-  SaveEverything(*this);
+  SaveStoredFiles();
   try {
     Shell_NotifyIconA(NIM_DELETE, &TrayIconData);
     delete IniFile;

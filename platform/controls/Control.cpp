@@ -156,8 +156,6 @@ const char* PlainWindowClass() {
     wc.lpfnWndProc = ControlWindowProc;
     wc.hInstance = GetModuleHandleA(nullptr);
     wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    // Forms show the program's icon in their caption, as the owner window does.
-    wc.hIcon = LoadIconA(wc.hInstance, "MAINICON");
     wc.lpszClassName = "ZlWindow";
     RegisterClassExA(&wc);
     return "ZlWindow";

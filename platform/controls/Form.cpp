@@ -42,7 +42,12 @@ void Form::CreateParamsFor(CreateParams& p) {
   if (formStyle_ == FormStyle::StayOnTop) p.ExStyle |= WS_EX_TOPMOST;
 }
 
-void Form::AfterCreateHandle() {}
+void Form::AfterCreateHandle() {
+  // The caption shows the program's icon, as the owner window's class does. Set on the
+  // form alone: a class icon on every control's window upsets Wine's X driver.
+  static HICON icon = LoadIconA(GetModuleHandleA(nullptr), "MAINICON");
+  if (icon) SendMessageA(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+}
 
 void Form::SetFormStyle(FormStyle s) {
   if (s == formStyle_) return;
