@@ -23,6 +23,9 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   for exe in "$@"; do
     echo "== $(basename "$exe" .exe)"
     wine "$exe" || echo "($(basename "$exe") ended with $?)"
+    # Each on a desktop of its own: what one left in the tray and on the desktop must not
+    # meet the next (a window of the last one, gone, ended the next with an X error).
+    wineserver -k >/dev/null 2>&1
   done
   wineserver -k >/dev/null 2>&1
   true' _ "${programs[@]}"
