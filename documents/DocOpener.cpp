@@ -121,11 +121,16 @@ void OpenDocAndAddRecent(const std::string& Path, const std::string& Title) {
   }
 }
 
+constexpr char kFileUrl[] = "file:///";
+
+std::string WithoutFileUrl(const std::string& Text) {
+  const size_t at = zl::FindText(Text, kFileUrl);
+  return at == zl::npos ? Text : Text.substr(at + sizeof kFileUrl - 1);
+}
+
 std::string ListEntryLocation(const std::string& Path) {
-  static constexpr char kFileUrl[] = "file:///";
-  const size_t at = zl::FindText(Path, kFileUrl);
-  if (at == zl::npos) return Path;
-  return zl::ReplaceAll(Path.substr(at + sizeof kFileUrl - 1), "/", "\\");
+  if (zl::FindText(Path, kFileUrl) == zl::npos) return Path;
+  return zl::ReplaceAll(WithoutFileUrl(Path), "/", "\\");
 }
 
 void OpenSelectedListEntry(zl::StringList* List, zl::ListBox* Box) {

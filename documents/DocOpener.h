@@ -11,6 +11,10 @@
 // A missing folder is reported and not recorded; a "res://" path is recorded, not opened.
 void OpenDocAndAddRecent(const std::string& Path, const std::string& Title);
 
+// The text after the first "file:///" of a path or name (anything before it goes too); a
+// text without one stays as it is, web addresses included.
+std::string WithoutFileUrl(const std::string& Text);
+
 // What a list entry's path opens: the text after its first "file:///" (anything before
 // it goes too) with every "/" made "\"; a path without "file:///" stays as it is.
 std::string ListEntryLocation(const std::string& Path);

@@ -35,14 +35,8 @@ constexpr WORD kEnter = 13, kSpace = 32, kDelete = 46;
 
 constexpr char kFileUrl[] = "file:///";
 
-// What follows the first "file:///" of a path or name (anything before it goes too); a
-// text without one stays as it is, web addresses included. Favourites keep the place
-// as opening reduces it (ListEntryLocation: backslashes too); the start list keeps the
-// slashes.
-std::string WithoutFileUrl(const std::string& text) {
-  const size_t at = zl::FindText(text, kFileUrl);
-  return at == zl::npos ? text : text.substr(at + sizeof kFileUrl - 1);
-}
+// Favourites keep the place as opening reduces it (ListEntryLocation: backslashes too);
+// the start list keeps the slashes (WithoutFileUrl).
 
 // "http:", "mailto:", "res:", "ms-settings:"...: a scheme name of two letters or more
 // (a letter, then letters, digits, "+", "-" or "."), then a colon. One letter is a drive.
