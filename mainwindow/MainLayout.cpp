@@ -1,8 +1,11 @@
 // The main window's layout: every control in creation order (parents first; where
 // siblings overlap the later one lies above), each kept in its member of TFrmMain, the
 // popup menus, the timers and the event bindings. Pictures are "bmp" resources named
-// after the control that shows them.
+// after the control that shows them. The captions kept in the UI text table (.Text) are
+// that table's entries, not copies: FormCreate applies them once the table is filled.
 #include "mainwindow/MainLayout.h"
+
+#include "foundations/Texts.h"
 
 #include "mainwindow/MainForm.h"
 #include "platform/controls/ApplicationEvents.h"
@@ -48,36 +51,39 @@ constexpr unsigned TreeFlags = zl::lfNoBorder | zl::lfKeepSelection | zl::lfMult
 constexpr unsigned ShellTreeFlags = zl::lfFlat;
 constexpr unsigned ShellListFlags = zl::lfFlat | zl::lfSorted | zl::lfKeepSelection;
 
+constexpr const std::string* kRgAutorOpenTypeItems[] = {&RgAutorOpenTypeItem0, &RgAutorOpenTypeItem1,
+                                                        &RgAutorOpenTypeItem2};
+
 #define MEMBER(m) ZL_MEMBER(TFrmMain, m)
 constexpr MenuRow kMenus[] = {
     // The tray menu.
     {MEMBER(popMenu)},
-    {MEMBER(MnOpenLumvo), .Parent = "popMenu", .Caption = "打开Lumvo(&S)"},
+    {MEMBER(MnOpenLumvo), .Parent = "popMenu", .Text = &MnOpenLumvoCaption},
     {MEMBER(N25), .Parent = "popMenu", .Caption = "-"},
-    {MEMBER(MnQXWeb), .Parent = "popMenu", .Caption = "网页", .Visible = false},
-    {MEMBER(MnQXDir), .Parent = "popMenu", .Caption = "文件夹", .Visible = false},
-    {MEMBER(MnSoftware), .Parent = "popMenu", .Caption = "软件", .Visible = false},
-    {MEMBER(MnDayCalify), .Parent = "popMenu", .Caption = "按日期分类", .Visible = false},
-    {MEMBER(MnToday), .Parent = "MnDayCalify", .Caption = "今天"},
-    {MEMBER(MnYesday), .Parent = "MnDayCalify", .Caption = "昨天"},
-    {MEMBER(MnPre3days), .Parent = "MnDayCalify", .Caption = "前三天"},
-    {MEMBER(MnPreWeek), .Parent = "MnDayCalify", .Caption = "前一周"},
-    {MEMBER(MnQXAll), .Parent = "MnDayCalify", .Caption = "所有"},
+    {MEMBER(MnQXWeb), .Parent = "popMenu", .Text = &MnQXWebCaption, .Visible = false},
+    {MEMBER(MnQXDir), .Parent = "popMenu", .Text = &MnQXDirCaption, .Visible = false},
+    {MEMBER(MnSoftware), .Parent = "popMenu", .Text = &MnSoftwareCaption, .Visible = false},
+    {MEMBER(MnDayCalify), .Parent = "popMenu", .Text = &MnDayCalifyCaption, .Visible = false},
+    {MEMBER(MnToday), .Parent = "MnDayCalify", .Text = &MnTodayCaption},
+    {MEMBER(MnYesday), .Parent = "MnDayCalify", .Text = &MnYesdayCaption},
+    {MEMBER(MnPre3days), .Parent = "MnDayCalify", .Text = &MnPre3daysCaption},
+    {MEMBER(MnPreWeek), .Parent = "MnDayCalify", .Text = &MnPreWeekCaption},
+    {MEMBER(MnQXAll), .Parent = "MnDayCalify", .Text = &MnQXAllCaption},
     {MEMBER(N28), .Parent = "popMenu", .Caption = "-", .Visible = false},
-    {MEMBER(PmAutoRun), .Parent = "popMenu", .Caption = "自动启动", .Visible = false},
-    {MEMBER(MnSystemUse), .Parent = "popMenu", .Caption = "系统常用"},
-    {MEMBER(MnMyComputer), .Parent = "MnSystemUse", .Caption = "我的电脑"},
-    {MEMBER(MnQXMyDoc), .Parent = "MnSystemUse", .Caption = "我的文档"},
-    {MEMBER(MnMyDesk), .Parent = "MnSystemUse", .Caption = "我的桌面"},
-    {MEMBER(MnQXControl), .Parent = "MnSystemUse", .Caption = "控制面板"},
-    {MEMBER(MnQXRecycle), .Parent = "MnSystemUse", .Caption = "垃圾回收站"},
-    {MEMBER(MnQXTask), .Parent = "MnSystemUse", .Caption = "任务管理器"},
-    {MEMBER(MnQXRecent), .Parent = "MnSystemUse", .Caption = "最近使用", .Visible = false},
-    {MEMBER(MnQXRun), .Parent = "MnSystemUse", .Caption = "启动", .Visible = false},
-    {MEMBER(PmRecent), .Parent = "popMenu", .Caption = "最近使用"},
-    {MEMBER(PmMyDocs), .Parent = "popMenu", .Caption = "我的收藏"},
+    {MEMBER(PmAutoRun), .Parent = "popMenu", .Text = &PmAutoRunCaption, .Visible = false},
+    {MEMBER(MnSystemUse), .Parent = "popMenu", .Text = &MnSystemUseCaption},
+    {MEMBER(MnMyComputer), .Parent = "MnSystemUse", .Text = &MnMyComputerCaption},
+    {MEMBER(MnQXMyDoc), .Parent = "MnSystemUse", .Text = &MnQXMyDocCaption},
+    {MEMBER(MnMyDesk), .Parent = "MnSystemUse", .Text = &MnMyDeskCaption},
+    {MEMBER(MnQXControl), .Parent = "MnSystemUse", .Text = &MnQXControlCaption},
+    {MEMBER(MnQXRecycle), .Parent = "MnSystemUse", .Text = &MnQXRecycleCaption},
+    {MEMBER(MnQXTask), .Parent = "MnSystemUse", .Text = &MnQXTaskCaption},
+    {MEMBER(MnQXRecent), .Parent = "MnSystemUse", .Text = &MnQXRecentCaption, .Visible = false},
+    {MEMBER(MnQXRun), .Parent = "MnSystemUse", .Text = &MnQXRunCaption, .Visible = false},
+    {MEMBER(PmRecent), .Parent = "popMenu", .Text = &PmRecentCaption},
+    {MEMBER(PmMyDocs), .Parent = "popMenu", .Text = &PmMyDocsCaption},
     {MEMBER(N20), .Parent = "popMenu", .Caption = "-"},
-    {MEMBER(MnQXExit), .Parent = "popMenu", .Caption = "退出(&E)"},
+    {MEMBER(MnQXExit), .Parent = "popMenu", .Text = &MnQXExitCaption},
 
     // More special folders (from the system page's "更多..." button).
     {MEMBER(PmMoreSpecialDir)},
@@ -108,13 +114,13 @@ constexpr MenuRow kMenus[] = {
 
     // The document trees' menu.
     {MEMBER(PmDocTree)},
-    {MEMBER(MyMyLove), .Parent = "PmDocTree", .Caption = "加入到『收藏』中"},
-    {MEMBER(MnAddToRunList), .Parent = "PmDocTree", .Caption = "加入到『启动』中"},
-    {MEMBER(MnExpandAll), .Parent = "PmDocTree", .Caption = "展开全部(&E)"},
-    {MEMBER(MnOpenDIr), .Parent = "PmDocTree", .Caption = "打开所在的文件夹"},
-    {MEMBER(MnRefresh), .Parent = "PmDocTree", .Caption = "刷新"},
-    {MEMBER(MnDeleteAllDocs), .Parent = "PmDocTree", .Caption = "删除所有(&D)"},
-    {MEMBER(MnDeleteSelected), .Parent = "PmDocTree", .Caption = "删除所选(&D)"},
+    {MEMBER(MyMyLove), .Parent = "PmDocTree", .Text = &MyMyLoveCaption},
+    {MEMBER(MnAddToRunList), .Parent = "PmDocTree", .Text = &MnAddToRunListCaption},
+    {MEMBER(MnExpandAll), .Parent = "PmDocTree", .Text = &MnExpandAllCaption},
+    {MEMBER(MnOpenDIr), .Parent = "PmDocTree", .Text = &MnOpenDIrCaption},
+    {MEMBER(MnRefresh), .Parent = "PmDocTree", .Text = &MnRefreshCaption},
+    {MEMBER(MnDeleteAllDocs), .Parent = "PmDocTree", .Text = &MnDeleteAllDocsCaption},
+    {MEMBER(MnDeleteSelected), .Parent = "PmDocTree", .Text = &MnDeleteSelectedCaption},
 
     // The start list's menu (its list box never shows).
     {MEMBER(PmAutoRunList)},
@@ -127,13 +133,13 @@ constexpr MenuRow kMenus[] = {
 
     // The favourites' menu.
     {MEMBER(PmMyFav)},
-    {MEMBER(MnOpenMyFavDoc), .Parent = "PmMyFav", .Caption = "打开"},
-    {MEMBER(MyDeleteFav), .Parent = "PmMyFav", .Caption = "删除所选"},
-    {MEMBER(MnQXAddToRun), .Parent = "PmMyFav", .Caption = "加入到『启动』"},
-    {MEMBER(MnQXDeleteNotExistsDoc), .Parent = "PmMyFav", .Caption = "删除已不存在文档"},
-    {MEMBER(MnNewToFav), .Parent = "PmMyFav", .Caption = "新增到收藏夹"},
-    {MEMBER(MnUpdateFav), .Parent = "PmMyFav", .Caption = "修改收藏夹"},
-    {MEMBER(MnShowFavEdit), .Parent = "PmMyFav", .Caption = "显示收藏夹编辑栏", .Flags = zl::mfAutoCheck},
+    {MEMBER(MnOpenMyFavDoc), .Parent = "PmMyFav", .Text = &MnOpenMyFavDocCaption},
+    {MEMBER(MyDeleteFav), .Parent = "PmMyFav", .Text = &MyDeleteFavCaption},
+    {MEMBER(MnQXAddToRun), .Parent = "PmMyFav", .Text = &MnQXAddToRunCaption},
+    {MEMBER(MnQXDeleteNotExistsDoc), .Parent = "PmMyFav", .Text = &MnQXDeleteNotExistsDocCaption},
+    {MEMBER(MnNewToFav), .Parent = "PmMyFav", .Text = &MnNewToFavCaption},
+    {MEMBER(MnUpdateFav), .Parent = "PmMyFav", .Text = &MnUpdateFavCaption},
+    {MEMBER(MnShowFavEdit), .Parent = "PmMyFav", .Text = &MnShowFavEditCaption, .Flags = zl::mfAutoCheck},
 };
 
 constexpr LayoutRow kOwnRows[] = {
@@ -208,12 +214,12 @@ constexpr LayoutRow kOwnRows[] = {
     {.Kind = K::Panel, MEMBER(PnlNewFav), .Parent = "TabSheet5", .Dock = Align::Top, .Width = 878, .Height = 72, .Visible = false,
      .Color = PageColor},
     {.Kind = K::GroupBox, MEMBER(GbQXFavEdit), .Parent = "PnlNewFav", .Dock = Align::Client, .Width = 878, .Height = 72,
-     .Caption = "收藏夹编辑", .Font = F13},
+     .Text = &GbQXFavEditCaption, .Font = F13},
     {.Kind = K::ScrollBox, MEMBER(ScrollBox2), .Parent = "GbQXFavEdit", .Dock = Align::Client, .X = 2, .Y = 15, .Width = 874, .Height = 55},
-    {.Kind = K::Label, MEMBER(LblQXFavName), .Parent = "ScrollBox2", .X = 28, .Y = 6, .Width = 26, .Height = 13, .Caption = "名称",
-     .Flags = zl::lfAlignRight},
-    {.Kind = K::Label, MEMBER(LblQXFavPath), .Parent = "ScrollBox2", .X = 28, .Y = 30, .Width = 26, .Height = 13, .Caption = "路径",
-     .Flags = zl::lfAlignRight},
+    {.Kind = K::Label, MEMBER(LblQXFavName), .Parent = "ScrollBox2", .X = 28, .Y = 6, .Width = 26, .Height = 13,
+     .Text = &LblQXFavNameCaption, .Flags = zl::lfAlignRight},
+    {.Kind = K::Label, MEMBER(LblQXFavPath), .Parent = "ScrollBox2", .X = 28, .Y = 30, .Width = 26, .Height = 13,
+     .Text = &LblQXFavPathCaption, .Flags = zl::lfAlignRight},
     {.Kind = K::Edit, MEMBER(EdtNewFavDisplay), .Parent = "ScrollBox2", .X = 57, .Y = 0, .Width = 486, .Height = 23, .Font = F15},
     {.Kind = K::Edit, MEMBER(EdtNewFavPath), .Parent = "ScrollBox2", .X = 57, .Y = 26, .Width = 488, .Height = 23, .Font = F15},
     {.Kind = K::Panel, MEMBER(Panel2), .Parent = "ScrollBox2", .Dock = Align::Right, .X = 807, .Width = 67, .Height = 55,
@@ -223,11 +229,11 @@ constexpr LayoutRow kOwnRows[] = {
     {.Kind = K::SpeedButton, MEMBER(BtnQXUpdateFav), .Parent = "Panel2", .X = 6, .Y = 26, .Width = 56, .Height = 24,
      .Picture = "BtnQXUpdateFav", .Flags = zl::lfFlat},
     {.Kind = K::GroupBox, MEMBER(GbQXFavList), .Parent = "TabSheet5", .Dock = Align::Client, .Width = 878, .Height = 505,
-     .Caption = "收藏夹", .Font = F13},
+     .Text = &GbQXFavListCaption, .Font = F13},
     {.Kind = K::ListBox, MEMBER(LbMyLove), .Parent = "GbQXFavList", .Dock = Align::Client, .X = 2, .Y = 15, .Width = 874, .Height = 488,
      .Hint = TreeHint, .Font = F13, .Color = PageColor, .PopupMenu = "PmMyFav", .Flags = zl::lfNoBorder | zl::lfMultiSelect},
     {.Kind = K::CheckBox, MEMBER(CbFavEdit), .Parent = "GbQXFavList", .X = 72, .Y = 0, .Width = 153, .Height = 17,
-     .Caption = "显示收藏夹编辑栏", .Font = F13},
+     .Text = &CbFavEditCaption, .Font = F13},
 
     // Page 2: system, the special folders. The picture carries the labels.
     {.Kind = K::TabSheet, MEMBER(TabSheet4), .Parent = "TVControl", .Caption = "系统   "},
@@ -277,22 +283,23 @@ constexpr LayoutRow kOwnRows[] = {
     // Page 3: settings.
     {.Kind = K::TabSheet, MEMBER(TabSheet6), .Parent = "TVControl", .Caption = "设置  ", .Font = F15},
     {.Kind = K::CheckBox, MEMBER(CbQXOnTop), .Parent = "TabSheet6", .X = 17, .Y = 7, .Width = 127, .Height = 17,
-     .Caption = "窗体总在最上方", .Font = F13},
+     .Text = &CbQXOnTopCaption, .Font = F13},
     {.Kind = K::CheckBox, MEMBER(MnQXAutoRun), .Parent = "TabSheet6", .X = 156, .Y = 8, .Width = 129, .Height = 17,
-     .Caption = "开机时自动启动", .Font = F13},
+     .Text = &MnQXAutoRunCaption, .Font = F13},
     {.Kind = K::GroupBox, MEMBER(GBQXNavSet), .Parent = "TabSheet6", .X = 5, .Y = 29, .Width = 193, .Height = 76,
-     .Caption = "导航已打开文档", .Font = F13},
-    {.Kind = K::CheckBox, MEMBER(CbQXRefresh), .Parent = "GBQXNavSet", .X = 6, .Y = 19, .Width = 51, .Height = 19, .Caption = "刷新"},
+     .Text = &GBQXNavSetCaption, .Font = F13},
+    {.Kind = K::CheckBox, MEMBER(CbQXRefresh), .Parent = "GBQXNavSet", .X = 6, .Y = 19, .Width = 51, .Height = 19,
+     .Text = &CbQXRefreshCaption},
     {.Kind = K::Label, MEMBER(LbQXCheckTime), .Parent = "GBQXNavSet", .X = 65, .Y = 20, .Width = 84, .Height = 13,
-     .Caption = "每15秒刷新一次"},
+     .Text = &LbQXCheckTimeCaption},
     {.Kind = K::ScrollBar, MEMBER(SbCheckTime), .Parent = "GBQXNavSet", .X = 6, .Y = 46, .Width = 163, .Height = 17,
      .Min = 10, .Max = 100, .Position = 15, .Step = 0},
     {.Kind = K::GroupBox, MEMBER(GbQXAutoRundDoc), .Parent = "TabSheet6", .X = 202, .Y = 27, .Width = 187, .Height = 84,
-     .Caption = "设置启动文档", .Font = F13},
+     .Text = &GbQXAutoRundDocCaption, .Font = F13},
     {.Kind = K::CheckBox, MEMBER(CbQueryAutoRunDoc), .Parent = "GbQXAutoRundDoc", .X = 8, .Y = 19, .Width = 137, .Height = 17,
-     .Caption = "自动启动文档时询问"},
+     .Text = &CbQueryAutoRunDocCaption},
     {.Kind = K::CheckBox, MEMBER(CbAutoRunDocs), .Parent = "GbQXAutoRundDoc", .X = 9, .Y = 37, .Width = 136, .Height = 17,
-     .Caption = "自动启动历史文档"},
+     .Text = &CbAutoRunDocsCaption},
     {.Kind = K::SpeedButton, MEMBER(BtnQXAutoRunSet), .Parent = "GbQXAutoRundDoc", .X = 16, .Y = 54, .Width = 111, .Height = 24,
      .Hint = "启动文档设置", .Picture = "BtnQXAutoRunSet", .Flags = zl::lfFlat},
     {.Kind = K::SpeedButton, MEMBER(BtnQXDeleteAllDocs), .Parent = "TabSheet6", .X = 6, .Y = 118, .Width = 144, .Height = 26,
@@ -308,7 +315,7 @@ constexpr LayoutRow kOwnRows[] = {
     {.Kind = K::Button, MEMBER(BtnDocDisplay), .Parent = "TabSheet6", .X = 88, .Y = 152, .Width = 105, .Height = 25,
      .Caption = "显示名称映射", .Visible = false, .Font = F13},
     {.Kind = K::RadioGroup, MEMBER(RgAutorOpenType), .Parent = "TabSheet6", .X = 400, .Y = 7, .Width = 185, .Height = 84,
-     .Caption = "启动后自动打开", .Visible = false, .Font = F13, .Items = "上一次所有文档\n收藏中的文档\n所有历史文档", .Index = 0},
+     .Text = &RgAutorOpenTypeCaption, .Visible = false, .Font = F13, .ItemTexts = kRgAutorOpenTypeItems, .Index = 0},
 
     // Page 4: the embedded web page; page 5: the notes.
     {.Kind = K::TabSheet, MEMBER(TabSheet2), .Parent = "TVControl", .Caption = "常用    "},

@@ -3,25 +3,20 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include <iterator>
-
 #include "documents/AppParams.h"
 #include "foundations/DropFilesTarget.h"
 #include "foundations/ShellHelpers.h"
 #include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
+#include "mainwindow/MainLayout.h"
 #include "platform/base/DropFailure.h"
 #include "platform/controls/Application.h"
-#include "platform/controls/Button.h"
 #include "platform/controls/Image.h"
 #include "platform/controls/ProgressBar.h"
-#include "platform/controls/SpeedButton.h"
 #include "platform/base/IniFile.h"
 #include "platform/controls/ListBox.h"
-#include "platform/controls/Menus.h"
 #include "platform/controls/Messages.h"
 #include "platform/controls/Picture.h"
-#include "platform/controls/RadioGroup.h"
 #include "platform/controls/Seams.h"
 #include "platform/base/StringList.h"
 #include "platform/base/Text936.h"
@@ -30,25 +25,6 @@
 #include "platform/controls/WebBrowser.h"
 
 namespace {
-
-// The controls and menu items that take the main window's captions from the text
-// table, in the table's order (the three radio items stand as "#0".."#2").
-const char* const kCaptionTargets[] = {
-    "CbFavEdit", "GbQXFavEdit", "LblQXFavName", "LblQXFavPath", "GbQXFavList", "CbQXOnTop",
-    "MnQXAutoRun", "GBQXNavSet", "CbQXRefresh", "LbQXCheckTime", "GbQXAutoRundDoc",
-    "CbQueryAutoRunDoc", "CbAutoRunDocs", "RgAutorOpenType", "#0", "#1", "#2", "MyMyLove",
-    "MnAddToRunList", "MnExpandAll", "MnOpenDIr", "MnRefresh", "MnDeleteAllDocs",
-    "MnDeleteSelected", "MnOpenMyFavDoc", "MyDeleteFav", "MnQXAddToRun",
-    "MnQXDeleteNotExistsDoc", "MnNewToFav", "MnUpdateFav", "MnShowFavEdit", "MnOpenLumvo",
-    "MnQXWeb", "MnQXDir", "MnSoftware", "MnDayCalify", "MnToday", "MnYesday", "MnPre3days",
-    "MnPreWeek", "MnQXAll", "PmAutoRun", "MnSystemUse", "MnMyComputer", "MnQXMyDoc", "MnMyDesk",
-    "MnQXControl", "MnQXRecycle", "MnQXTask", "MnQXRecent", "MnQXRun", "PmRecent", "PmMyDocs",
-    "MnQXExit"};
-static_assert(std::size(kCaptionTargets) == UiTextCount - FirstMainWindowCaption);
-
-const char* const kGlyphButtons[] = {"BtnQXStart",    "BtnQXPCStart", "BtnQXSearch",
-                                     "BtnQXAddToFav", "BtnQXUpdateFav", "BtnQXDeleteAllDocs",
-                                     "BtnHelp",       "BtnAbout",     "BtnQXAutoRunSet"};
 
 const UINT kTaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
 
@@ -136,32 +112,9 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
 void TFrmMain::ApplyTextsAndImages() {
   try {
     SetCaption(ProductName + " 2.5");
-    for (int i = FirstMainWindowCaption; i < UiTextCount; ++i) {
-      const std::string& text = *UiTextTable[i];
-      const char* target = kCaptionTargets[i - FirstMainWindowCaption];
-      if (target[0] == '#') {
-        std::vector<std::string> items = RgAutorOpenType->Items();
-        size_t k = static_cast<size_t>(target[1] - '0');
-        if (items.size() <= k) items.resize(k + 1);
-        items[k] = text;
-        RgAutorOpenType->SetItems(items);
-      } else if (auto* item = dynamic_cast<zl::MenuItem*>(FindComponent(target))) {
-        item->Caption = text;
-      } else if (auto* ctl = dynamic_cast<zl::Control*>(FindComponent(target))) {
-        ctl->SetCaption(text);
-      }
-    }
-    for (const char* name : kGlyphButtons) {
-      if (auto* b = dynamic_cast<zl::SpeedButton*>(FindComponent(name))) {
-        zl::Bitmap glyph;
-        LoadBitmapResource(glyph, name, "bmp");
-        if (!glyph.Empty()) b->SetGlyph(std::move(glyph));
-      } else if (auto* p = dynamic_cast<zl::Button*>(FindComponent(name))) {
-        zl::Bitmap glyph;
-        LoadBitmapResource(glyph, name, "bmp");
-        if (!glyph.Empty()) p->SetGlyph(std::move(glyph));
-      }
-    }
+    // The layout's rows name the text entries their captions are kept in; the window was
+    // built before the table was filled. The buttons' faces came with the layout.
+    zl::ApplyTexts(*this, mainlayout::Layout());
     zl::Bitmap picture;
     LoadJpegResource(picture, "ImgQXPCControl", "jpg");
     if (!picture.Empty()) ImgQXPCControl->SetPicture(std::move(picture));

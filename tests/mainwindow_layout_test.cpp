@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "foundations/ShellHelpers.h"
+#include "foundations/Texts.h"
 #include "mainwindow/MainForm.h"
 #include "mainwindow/MainLayout.h"
 #include "platform/controls/Application.h"
@@ -107,7 +108,10 @@ std::string Text(const RECT& r) {
 
 class MainWindowLayout : public testing::Test {
  protected:
-  void SetUp() override { form = new TFrmMain(nullptr); }
+  void SetUp() override {
+    LoadUiTexts();  // the captions the layout keeps in the UI text table
+    form = new TFrmMain(nullptr);
+  }
   void TearDown() override { delete form; }
 
   template <class T = zl::Control>

@@ -1,10 +1,17 @@
-// The message and UI text tables and the maker's addresses.
+// The message and UI text tables, the maker's addresses, and the main window's captions
+// as the UI text table holds them.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "foundations/Texts.h"
+#include "mainwindow/MainForm.h"
 #include "platform/base/Text936.h"
+#include "platform/controls/Menus.h"
+#include "platform/controls/RadioGroup.h"
+#include "support/MainWindowHarness.h"
 
 namespace {
 
@@ -84,6 +91,112 @@ TEST(UiTexts, AllNinetyFiveInDeclaredOrder) {
 TEST(UiTexts, IntervalLabelMatchesItsFormatAtFifteenSeconds) {
   LoadUiTexts();
   EXPECT_EQ(zl::FormatText(RefreshIntervalFmt.c_str(), 15), LbQXCheckTimeCaption);
+}
+
+// The main window's captions kept in the UI text table: which control or menu item shows
+// which entry (item: the radio item of RgAutorOpenType it names), in the table's order.
+struct ShownCaption {
+  const char* component;
+  std::string* entry;
+  int item = -1;
+};
+const ShownCaption kMainWindowCaptions[] = {
+    {"CbFavEdit", &CbFavEditCaption},
+    {"GbQXFavEdit", &GbQXFavEditCaption},
+    {"LblQXFavName", &LblQXFavNameCaption},
+    {"LblQXFavPath", &LblQXFavPathCaption},
+    {"GbQXFavList", &GbQXFavListCaption},
+    {"CbQXOnTop", &CbQXOnTopCaption},
+    {"MnQXAutoRun", &MnQXAutoRunCaption},
+    {"GBQXNavSet", &GBQXNavSetCaption},
+    {"CbQXRefresh", &CbQXRefreshCaption},
+    {"LbQXCheckTime", &LbQXCheckTimeCaption},
+    {"GbQXAutoRundDoc", &GbQXAutoRundDocCaption},
+    {"CbQueryAutoRunDoc", &CbQueryAutoRunDocCaption},
+    {"CbAutoRunDocs", &CbAutoRunDocsCaption},
+    {"RgAutorOpenType", &RgAutorOpenTypeCaption},
+    {"RgAutorOpenType", &RgAutorOpenTypeItem0, 0},
+    {"RgAutorOpenType", &RgAutorOpenTypeItem1, 1},
+    {"RgAutorOpenType", &RgAutorOpenTypeItem2, 2},
+    {"MyMyLove", &MyMyLoveCaption},
+    {"MnAddToRunList", &MnAddToRunListCaption},
+    {"MnExpandAll", &MnExpandAllCaption},
+    {"MnOpenDIr", &MnOpenDIrCaption},
+    {"MnRefresh", &MnRefreshCaption},
+    {"MnDeleteAllDocs", &MnDeleteAllDocsCaption},
+    {"MnDeleteSelected", &MnDeleteSelectedCaption},
+    {"MnOpenMyFavDoc", &MnOpenMyFavDocCaption},
+    {"MyDeleteFav", &MyDeleteFavCaption},
+    {"MnQXAddToRun", &MnQXAddToRunCaption},
+    {"MnQXDeleteNotExistsDoc", &MnQXDeleteNotExistsDocCaption},
+    {"MnNewToFav", &MnNewToFavCaption},
+    {"MnUpdateFav", &MnUpdateFavCaption},
+    {"MnShowFavEdit", &MnShowFavEditCaption},
+    {"MnOpenLumvo", &MnOpenLumvoCaption},
+    {"MnQXWeb", &MnQXWebCaption},
+    {"MnQXDir", &MnQXDirCaption},
+    {"MnSoftware", &MnSoftwareCaption},
+    {"MnDayCalify", &MnDayCalifyCaption},
+    {"MnToday", &MnTodayCaption},
+    {"MnYesday", &MnYesdayCaption},
+    {"MnPre3days", &MnPre3daysCaption},
+    {"MnPreWeek", &MnPreWeekCaption},
+    {"MnQXAll", &MnQXAllCaption},
+    {"PmAutoRun", &PmAutoRunCaption},
+    {"MnSystemUse", &MnSystemUseCaption},
+    {"MnMyComputer", &MnMyComputerCaption},
+    {"MnQXMyDoc", &MnQXMyDocCaption},
+    {"MnMyDesk", &MnMyDeskCaption},
+    {"MnQXControl", &MnQXControlCaption},
+    {"MnQXRecycle", &MnQXRecycleCaption},
+    {"MnQXTask", &MnQXTaskCaption},
+    {"MnQXRecent", &MnQXRecentCaption},
+    {"MnQXRun", &MnQXRunCaption},
+    {"PmRecent", &PmRecentCaption},
+    {"PmMyDocs", &PmMyDocsCaption},
+    {"MnQXExit", &MnQXExitCaption},
+};
+
+// What the window shows for one of them: the menu item's caption, the radio item's
+// button, the control's caption.
+std::string Shown(TFrmMain& form, const ShownCaption& c) {
+  zl::Component* found = form.FindComponent(c.component);
+  if (auto* item = dynamic_cast<zl::MenuItem*>(found)) return item->Caption;
+  if (c.item >= 0) {
+    auto* group = dynamic_cast<zl::RadioGroup*>(found);
+    zl::Control* button = group ? group->Button(c.item) : nullptr;
+    return button ? button->Caption() : "(no radio item)";
+  }
+  auto* control = dynamic_cast<zl::Control*>(found);
+  return control ? control->Caption() : "(not built)";
+}
+
+TEST(UiTexts, TheMainWindowShowsEachCaptionFromItsEntry) {
+  static_assert(std::size(kMainWindowCaptions) == UiTextCount - FirstMainWindowCaption);
+  for (int i = 0; i < UiTextCount - FirstMainWindowCaption; ++i)
+    EXPECT_EQ(kMainWindowCaptions[i].entry, UiTextTable[FirstMainWindowCaption + i])
+        << "entry " << FirstMainWindowCaption + i + 1;
+
+  zltest::MainWindowHarness window;  // the texts filled first, as at start
+  TFrmMain& form = *window.form;
+  form.ApplyTextsAndImages();
+  for (const ShownCaption& c : kMainWindowCaptions) EXPECT_EQ(Shown(form, c), *c.entry) << c.component << " " << c.item;
+
+  // An edited entry is what the window shows: each made unlike every other (several
+  // entries share a text, "刷新" or "最近使用"), so a control showing another entry's
+  // text, or a copy of its own, fails.
+  std::vector<std::string> kept;
+  for (const ShownCaption& c : kMainWindowCaptions) {
+    kept.push_back(*c.entry);
+    *c.entry = "编辑" + std::to_string(kept.size()) + *c.entry;
+  }
+  const std::string product = ProductName;
+  ProductName = "产品";
+  form.ApplyTextsAndImages();
+  for (const ShownCaption& c : kMainWindowCaptions) EXPECT_EQ(Shown(form, c), *c.entry) << c.component << " " << c.item;
+  EXPECT_EQ(form.Caption(), "产品 2.5");
+  ProductName = product;
+  for (size_t i = 0; i < kept.size(); ++i) *kMainWindowCaptions[i].entry = kept[i];
 }
 
 struct DrawCase {

@@ -57,6 +57,22 @@ std::vector<std::string> SplitLines(const char* s) {
   return v;
 }
 
+// A row's texts: from its text entries where it names them, else its own.
+std::string CaptionOf(const LayoutRow& r) { return r.Text ? *r.Text : r.Caption; }
+std::string CaptionOf(const MenuRow& r) { return r.Text ? *r.Text : r.Caption; }
+std::vector<std::string> ItemsOf(const LayoutRow& r) {
+  if (r.ItemTexts.empty()) return SplitLines(r.Items);
+  std::vector<std::string> v;
+  for (const std::string* t : r.ItemTexts) v.push_back(t ? *t : std::string());
+  return v;
+}
+
+// An edit's caption is its text.
+void SetCaptionOf(Control* c, const std::string& caption) {
+  if (auto* e = dynamic_cast<Edit*>(c)) e->SetText(caption);
+  else c->SetCaption(caption);
+}
+
 Control* CreateBuiltIn(Component* owner, ControlKind k) {
   switch (k) {
     case ControlKind::Panel: return new Panel(owner);
@@ -108,7 +124,7 @@ void SetUpKind(Control* c, const LayoutRow& r, std::vector<std::string>& problem
     if (*r.Items) m->SetLines(SplitLines(r.Items));
   if (auto* k = dynamic_cast<CheckBox*>(c)) k->SetChecked(f & lfChecked);
   if (auto* g = dynamic_cast<RadioGroup*>(c)) {
-    g->SetItems(SplitLines(r.Items));
+    g->SetItems(ItemsOf(r));
     g->SetItemIndex(r.Index);
   }
   if (auto* s = dynamic_cast<ScrollBar*>(c)) {
@@ -150,7 +166,7 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
   std::vector<std::string> problems;
   auto keep = [&](const char* name, MemberSlot member, Component* built) {
     if (!member) return;
-    if (const char* wrong = member(form, built)) problems.push_back(Where(name) + ": " + wrong);
+    if (const char* wrong = member.Keep(form, built)) problems.push_back(Where(name) + ": " + wrong);
   };
   auto taken = [&](const char* name) {
     if (!*name) return false;
@@ -179,7 +195,7 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
     }
     auto* item = new MenuItem(&form);
     item->Name = r.Name;
-    item->Caption = r.Caption;
+    item->Caption = CaptionOf(r);
     item->ShortCutKey = TextToShortCut(r.ShortCut);
     if (*r.ShortCut && !item->ShortCutKey) problems.push_back(Where(r.Name) + ": no shortcut " + Where(r.ShortCut));
     item->Visible = r.Visible;
@@ -223,8 +239,7 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
       if (!c->Popup) problems.push_back(Where(r.Name) + ": no popup menu " + Where(r.PopupMenu));
     }
     SetUpKind(c, r, problems);
-    if (auto* e = dynamic_cast<Edit*>(c)) e->SetText(r.Caption);
-    else c->SetCaption(r.Caption);
+    SetCaptionOf(c, CaptionOf(r));
     c->SetParent(parent);
     // What depends on the inherited font can be worked out only now.
     if (auto* l = dynamic_cast<Label*>(c)) l->AdjustSize();
@@ -247,6 +262,23 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
   }
   Tooltips::Of(form, false);  // links the tooltips in, so hints follow the controls
   return problems;
+}
+
+void ApplyTexts(Form& form, const FormLayout& layout) {
+  auto held = [&form](const char* name, const MemberSlot& member) {
+    return member ? member.Held(form) : form.FindComponent(name);
+  };
+  for (const MenuRow& r : layout.Menus)
+    if (r.Text)
+      if (auto* item = dynamic_cast<MenuItem*>(held(r.Name, r.Member))) item->Caption = *r.Text;
+  for (const LayoutRow& r : layout.Controls) {
+    if (!r.Text && r.ItemTexts.empty()) continue;
+    auto* c = dynamic_cast<Control*>(held(r.Name, r.Member));
+    if (!c) continue;
+    if (r.Text) SetCaptionOf(c, *r.Text);
+    // New items keep the chosen one.
+    if (auto* g = dynamic_cast<RadioGroup*>(c); g && !r.ItemTexts.empty()) g->SetItems(ItemsOf(r));
+  }
 }
 
 }  // namespace zl

@@ -2,6 +2,8 @@
 // Forms as data. A form's controls, popup menus and timers come from const tables, in
 // creation order with parents first; the builder creates each row by its kind, sets it
 // up, places it on its parent, names it and keeps it in the form's member the row names.
+// A caption the program keeps in a text table is not copied into the row: the row points
+// at the table's entry, and ApplyTexts sets it again once the table is filled.
 // Events are wired from a second table whose rows hold pointers: the member, its event
 // and the form's handler, so a wrong name or a handler of the wrong type does not
 // compile.
@@ -32,9 +34,14 @@ struct MemberOf<T C::*> {
 template <auto Member>
 using KindOf = std::remove_pointer_t<typename MemberOf<decltype(Member)>::Type>;
 
-// Keeps a built component in the form's member; returns what is wrong when it cannot (a
-// form without the member, a member of another kind), nullptr when it is kept.
-using MemberSlot = const char* (*)(Form& form, Component* built);
+// A row's member of the form. Keep puts a built component in it and returns what is
+// wrong when it cannot (a form without the member, a member of another kind), nullptr
+// when it is kept; Held gives what the member holds (nullptr: nothing, or no such member).
+struct MemberSlot {
+  const char* (*Keep)(Form& form, Component* built) = nullptr;
+  Component* (*Held)(Form& form) = nullptr;
+  explicit constexpr operator bool() const { return Keep != nullptr; }
+};
 
 template <auto Member>
 const char* KeepInMember(Form& form, Component* built) {
@@ -49,7 +56,14 @@ const char* KeepInMember(Form& form, Component* built) {
 }
 
 template <auto Member>
-inline constexpr MemberSlot SlotOf = &KeepInMember<Member>;
+Component* HeldInMember(Form& form) {
+  using Owner = typename MemberOf<decltype(Member)>::Class;
+  auto* owner = dynamic_cast<Owner*>(&form);
+  return owner ? owner->*Member : nullptr;
+}
+
+template <auto Member>
+inline constexpr MemberSlot SlotOf{&KeepInMember<Member>, &HeldInMember<Member>};
 
 // A row's name and member in one: {.Kind = K::TreeView, ZL_MEMBER(TFrmMain, TVDocs), ...}.
 #define ZL_MEMBER(FormClass, member) .Name = #member, .Member = ::zl::SlotOf<&FormClass::member>
@@ -97,16 +111,20 @@ struct LayoutFont {
 struct LayoutRow {
   ControlKind Kind = ControlKind::Panel;
   const char* Name = "";
-  MemberSlot Member = nullptr;  // nullptr: found by its name only
-  const char* Parent = "";      // "" : the form itself
+  MemberSlot Member = {};    // none: found by its name only
+  const char* Parent = "";   // "" : the form itself
   Align Dock = Align::None;
   int X = 0, Y = 0, Width = 0, Height = 0;
   const char* Caption = "";
+  // The caption kept in an entry of a text table instead: read when the row is built and
+  // again by ApplyTexts, so the entry is the only place that holds it.
+  const std::string* Text = nullptr;
   const char* Hint = "";
   bool Visible = true;
   LayoutFont Font = {};
   COLORREF Color = clDefault;  // clDefault: the parent's colour
   const char* Items = "";      // RadioGroup items, Memo lines: separated by '\n'
+  std::span<const std::string* const> ItemTexts = {};  // RadioGroup items kept in text entries
   const char* Picture = "";    // Image, SpeedButton, Button: name of a "bmp" resource
   const char* PopupMenu = "";  // name of a popup menu of the menu table
   unsigned Flags = 0;          // LayoutFlag bits
@@ -125,9 +143,10 @@ enum MenuFlag : unsigned {
 };
 struct MenuRow {
   const char* Name = "";
-  MemberSlot Member = nullptr;
+  MemberSlot Member = {};
   const char* Parent = "";
   const char* Caption = "";   // "-" : a separator; & marks the accelerator
+  const std::string* Text = nullptr;  // the caption kept in a text entry instead (LayoutRow::Text)
   const char* ShortCut = "";  // "Del", "Ctrl+X", "F5"...
   bool Visible = true;
   unsigned Flags = 0;         // MenuFlag bits
@@ -136,7 +155,7 @@ struct MenuRow {
 
 struct TimerRow {
   const char* Name = "";
-  MemberSlot Member = nullptr;
+  MemberSlot Member = {};
   unsigned Interval = 1000;
   bool Enabled = true;
 };
@@ -153,6 +172,11 @@ struct FormLayout {
 // sound. Rows that fail are skipped or built without the missing part; the rest of the
 // form is still built.
 std::vector<std::string> BuildForm(Form& form, const FormLayout& layout);
+
+// Sets again every caption and radio item that a row of `layout` keeps in a text entry,
+// as the entry holds it now: for a form built before its texts were filled. A row that
+// was not built is passed over (BuildForm reported it).
+void ApplyTexts(Form& form, const FormLayout& layout);
 
 // Makers of the kinds whose code lives elsewhere (ListBox, TreeView, the browser and the
 // shell views): the factory creates the control owned by `owner` and applies the row's
