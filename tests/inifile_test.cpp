@@ -277,7 +277,7 @@ TEST_F(IniFileTest, Utf16FileIsWrittenBackAsUtf16) {
       L"[default]\r\nwidth=700\r\n名称=中文\r\n"
       L"[我的]\r\nname0=한국어 页面 😀\r\nname1=\xD800 lone\r\nname2=新\r\n"
       L"[한국]\r\n키=값\r\n"
-      L"[docs]\r\npath0=C:\\新\r\nname0=新闻 页\r\n";
+      L"[docs]\r\npath0=C:\\新\r\nname0=新闻 页\r\nname1=a?\r\ndate1=\"\"?\"\"\r\ndoctype1=3\r\n";
   for (bool bigEndian : {false, true}) {
     SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
     const std::string file = dir.File(bigEndian ? "be.ini" : "le.ini");
@@ -299,6 +299,10 @@ TEST_F(IniFileTest, Utf16FileIsWrittenBackAsUtf16) {
       IniFile::SectionLines lines;
       lines.Add("path0", "C:\\新");
       lines.Add("name0", "新闻 页");
+      // Lone lead bytes, before the line break and before the closing quote.
+      lines.Add("name1", "a\x81");
+      lines.Add("date1", "\"\x81\"");
+      lines.Add("doctype1", 3);
       ini.ReplaceSection("docs", std::move(lines));
       ASSERT_TRUE(ini.UpdateFile());
     }

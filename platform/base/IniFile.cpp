@@ -172,13 +172,35 @@ bool IsAscii(std::string_view s) {
   return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-std::string AnsiToUtf8(std::string_view s) {
-  if (IsAscii(s)) return std::string(s);
+void AppendAnsiAsUtf8(std::string& out, std::string_view s) {
+  if (s.empty()) return;
+  if (IsAscii(s)) {
+    out += s;
+    return;
+  }
   const int n = MultiByteToWideChar(936, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-  if (n <= 0) return std::string();
+  if (n <= 0) return;
   std::wstring w(static_cast<size_t>(n), L'\0');
   MultiByteToWideChar(936, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
-  return WideToUtf8(w);
+  out += WideToUtf8(w);
+}
+
+// A lone lead byte is converted on its own: the converter would take the byte after it
+// (a line break, a closing quote) for its trail byte, and so join the next key to the
+// value.
+std::string AnsiToUtf8(std::string_view s) {
+  if (IsAscii(s)) return std::string(s);
+  std::string out;
+  out.reserve(s.size() + s.size() / 2);
+  size_t start = 0;
+  for (size_t i = 0; i < s.size(); i += CharLen(s, i)) {
+    if (!IsLeadByte(static_cast<unsigned char>(s[i])) || CharLen(s, i) == 2) continue;
+    AppendAnsiAsUtf8(out, s.substr(start, i - start));
+    AppendAnsiAsUtf8(out, s.substr(i, 1));
+    start = i + 1;
+  }
+  AppendAnsiAsUtf8(out, s.substr(start));
+  return out;
 }
 
 // What code page 936 has no character for reads as "?", as the profile reader gives it.
