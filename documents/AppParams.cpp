@@ -99,7 +99,7 @@ bool LoadListFile(zl::ListBox* Box, std::unique_ptr<zl::StringList>& List, const
   try {
     NeedList(List);
     zl::StringList file;
-    switch (file.LoadFromFileIfAny(FileName)) {
+    switch (file.LoadOwnTextIfAny(FileName)) {
       case zl::FileRead::Missing: return true;
       case zl::FileRead::Unreadable: return false;
       case zl::FileRead::Read: break;

@@ -88,7 +88,8 @@ inline constexpr int MaxListLines = 10000;
 // Loads a list file into List (created when there is none) and fills Box with the names.
 // Blank lines are dropped and only the first MaxListLines lines kept, so box item k
 // always shows line k. A missing or unreadable file changes nothing. False when a file
-// is there that could not be read: its caller must not write the list over it.
+// is there that could not be read, or that is no text of ours (UTF-16, say): its caller
+// must not write the list over it.
 bool LoadListFile(zl::ListBox* Box, std::unique_ptr<zl::StringList>& List, const std::string& FileName);
 
 // Whether a line of RecentList has exactly this path part (case-sensitive, untrimmed).

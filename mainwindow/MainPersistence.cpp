@@ -85,7 +85,7 @@ void TFrmMain::LoadSettings() {
     RenewList(LastRunList);
     LastRunPath = AppDir() + "lr.dat";
     // An unreadable last-run list is only a missed capture; the rest still loads.
-    if (LastRunList->LoadFromFileIfAny(LastRunPath) == zl::FileRead::Unreadable) NoteUnread(UnreadFiles, LastRunPath);
+    if (LastRunList->LoadOwnTextIfAny(LastRunPath) == zl::FileRead::Unreadable) NoteUnread(UnreadFiles, LastRunPath);
 
     if (!IniFile) {
       IniFile = new zl::IniFile(AppDir() + SettingsFileName);

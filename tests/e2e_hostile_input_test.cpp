@@ -42,6 +42,9 @@ struct Fixture {
   std::vector<std::pair<std::string, std::string>> options;  // [default] key, value
   std::vector<std::string> favLines, runLines, recLines;     // in this order
   std::vector<std::string> noteLines;                        // in this order
+  // The list files and the last-run file are no text of ours (they hold zero bytes):
+  // the program leaves each as it is.
+  bool listsKeptWhole = false;
 
   // Well-formed pieces, each recorded as kept.
   void AddDoc(int k, const std::string& path, const std::string& name, int type) {
@@ -187,10 +190,13 @@ Fixture ZeroBytes() {
   f.AddDoc(0, "http://zero.example/0", "零", 1);
   f.ini += "path1=http://zero.example/\0one\r\nname1=前\0后\r\ndoctype1=1\r\n"s;
   f.AddDoc(2, "http://zero.example/2", "二", 1);
+  // Code page 936 text never holds a zero byte: a list file with one is taken for UTF-16
+  // or worse, and kept as it is.
   f.DamageLists("\0\0\0\r\nC:\\a\0b*|*名\r\n"s);
   f.AddListLine("http://zero.example/0*|*零");
   f.DamageLists("http://zero.example/x*|*名\0字\r\n\0\r\n"s);
   f.AddListLine("http://zero.example/2*|*二");
+  f.listsKeptWhole = true;
   f.AddNoteLine("no zero byte in the notes here");  // the notes' zero bytes: their own test
   return f;
 }
@@ -319,6 +325,12 @@ class Hostile : public testing::Test {
     ExpectInOrder("rec.dat", f.recLines);
     ExpectInOrder("note.txt", f.noteLines);
 
+    if (f.listsKeptWhole) {
+      for (auto [name, bytes] : {std::pair{"fav.dat", &f.fav}, {"run.dat", &f.run}, {"rec.dat", &f.rec},
+                                 {"lr.dat", &f.lr}})
+        EXPECT_TRUE(zltest::ReadFileBytes(dir.File(name)) == *bytes) << name << " was written over";
+      return;
+    }
     // The last-run list is what was open when the window closed: nothing of the old file.
     const std::vector<std::string> lr = FileLines(dir.File("lr.dat"));
     std::set<std::string> unique;

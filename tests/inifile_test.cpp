@@ -199,6 +199,7 @@ TEST_F(IniFileTest, DamagedFilesReadAsWindowsReadsThem) {
         {"display", "last"}, {"", "junk"}}},
       {"utf8", "\xEF\xBB\xBF[default]\r\nwidth=640\r\n[docs]\r\nname0=\xE4\xB8\xAD\xE6\x96\x87\r\n", settings},
       {"utf16", Utf16File(L"[default]\r\nwidth=641\r\n[docs]\r\nname0=\x4E2D\x6587\r\n"), settings},
+      {"utf16be", zltest::Utf16Bytes(L"[default]\r\nwidth=642\r\n[docs]\r\nname0=中文\r\n", true), settings},
       {"blank", "\r\n\r\n  \t\r\n", settings},
       {"header", "[default]", settings},
       {"ctrlz", "[default]\r\nwidth=1\x1A\r\n\x1A", settings},
@@ -249,6 +250,79 @@ TEST_F(IniFileTest, DamagedFilesReadAsWindowsReadsThem) {
       EXPECT_EQ(reloaded.ReadString(c.probes[i].first, c.probes[i].second, kMissing), expected[i])
           << c.name << " reloaded: [" << c.probes[i].first << "] " << c.probes[i].second;
     }
+  }
+}
+
+// What the Windows reader gives for a key of a Unicode file, as it stands there.
+std::wstring WindowsReadW(const std::string& path, const wchar_t* section, const wchar_t* key) {
+  std::wstring buf(4096, L'\0');
+  const std::wstring file(path.begin(), path.end());  // the test's folder is ASCII
+  const DWORD n = GetPrivateProfileStringW(section, key, L"<missing>", buf.data(), static_cast<DWORD>(buf.size()),
+                                           file.c_str());
+  buf.resize(n);
+  return buf;
+}
+
+// A UTF-16 file, in either byte order, is written back as UTF-16 in that order, with its
+// mark: what code page 936 has no character for (Korean, an emoji, a damaged lone
+// surrogate) stays as it was wherever it is not written anew, also when the program
+// writes back the "?" it read; what the program writes reads back right everywhere.
+TEST_F(IniFileTest, Utf16FileIsWrittenBackAsUtf16) {
+  const std::wstring before =
+      L"[default]\r\nwidth=641\r\n"
+      L"[我的]\r\nname0=한국어 页面 😀\r\nname1=\xD800 lone\r\n"
+      L"[docs]\r\npath0=C:\\旧\r\n"
+      L"[한국]\r\n키=값\r\n";
+  const std::wstring after =
+      L"[default]\r\nwidth=700\r\n名称=中文\r\n"
+      L"[我的]\r\nname0=한국어 页面 😀\r\nname1=\xD800 lone\r\nname2=新\r\n"
+      L"[한국]\r\n키=값\r\n"
+      L"[docs]\r\npath0=C:\\新\r\nname0=新闻 页\r\nname1=a?\r\ndate1=\"\"?\"\"\r\ndoctype1=3\r\n";
+  for (bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    const std::string file = dir.File(bigEndian ? "be.ini" : "le.ini");
+    WriteFileBytes(file, zltest::Utf16Bytes(before, bigEndian));
+    {
+      IniFile ini(file);
+      const std::string name0 = ini.ReadString("我的", "name0", kMissing);
+      EXPECT_EQ(name0, WindowsRead(file, "我的", "name0"));
+      EXPECT_NE(name0.find("页面"), std::string::npos) << name0;
+      EXPECT_EQ(ini.ReadInteger("default", "width", 0), 641);
+      EXPECT_EQ(ini.ReadString("docs", "path0", kMissing), "C:\\旧");
+      EXPECT_EQ(ini.ReadSection("我的"), (std::vector<std::string>{"name0", "name1"}));
+      // Written back as read, the "?" of what code page 936 lacks changes nothing.
+      ini.WriteString("我的", "name0", name0);
+      ini.WriteString("我的", "name1", ini.ReadString("我的", "name1", kMissing));
+      ini.WriteString("我的", "name2", "新");
+      ini.WriteInteger("default", "width", 700);
+      ini.WriteString("default", "名称", "中文");
+      IniFile::SectionLines lines;
+      lines.Add("path0", "C:\\新");
+      lines.Add("name0", "新闻 页");
+      // Lone lead bytes, before the line break and before the closing quote.
+      lines.Add("name1", "a\x81");
+      lines.Add("date1", "\"\x81\"");
+      lines.Add("doctype1", 3);
+      ini.ReplaceSection("docs", std::move(lines));
+      ASSERT_TRUE(ini.UpdateFile());
+    }
+    EXPECT_EQ(ReadFileBytes(file), zltest::Utf16Bytes(after, bigEndian));
+    const IniFile reloaded(file);
+    EXPECT_EQ(reloaded.ReadString("docs", "name0", kMissing), "新闻 页");
+    EXPECT_EQ(reloaded.ReadString("default", "名称", kMissing), "中文");
+    EXPECT_EQ(WindowsRead(file, "docs", "name0"), "新闻 页");
+    // Named outside the checks, whose text is kept in code page 936.
+    const std::wstring name0 = L"한국어 页面 😀", korean = L"한국", key = L"키", value = L"값";
+    EXPECT_EQ(WindowsReadW(file, L"我的", L"name0"), name0);
+    EXPECT_EQ(WindowsReadW(file, korean.c_str(), key.c_str()), value);
+
+    // Erased and written again, as a deletion from the history does.
+    {
+      IniFile ini(file);
+      ini.EraseSection("docs");
+      ASSERT_TRUE(ini.UpdateFile());
+    }
+    EXPECT_EQ(ReadFileBytes(file), zltest::Utf16Bytes(after.substr(0, after.find(L"[docs]")), bigEndian));
   }
 }
 

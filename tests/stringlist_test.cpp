@@ -12,6 +12,7 @@
 using namespace zl;
 using zltest::ReadFileBytes;
 using zltest::TempDir;
+using zltest::Utf16Bytes;
 using zltest::WriteFileBytes;
 
 namespace {
@@ -160,6 +161,38 @@ TEST_F(StringListFiles, ReadFileIfAnyTellsMissingFromUnreadable) {
     EXPECT_EQ(l.Lines(), c.outcome == FileRead::Read ? Lines{c.got} : Lines{"kept"}) << c.path;
   }
   CloseHandle(held);
+}
+
+// The list files are lines of code page 936 text. A file that can't be that (a UTF-16
+// mark, or a zero byte anywhere) would come apart into shifted lines: it loads as one
+// that could not be read. Our own text, whatever its first byte, loads as before.
+TEST_F(StringListFiles, TextInAnotherEncodingLoadsAsUnreadable) {
+  const std::wstring lines = L"C:\\收藏.txt*|*收藏\r\nC:\\b*|*b\r\n";
+  struct Case { const char* name; std::string bytes; FileRead outcome; Lines lines; } cases[] = {
+      {"utf-16 le with its mark", Utf16Bytes(lines, false, true), FileRead::Unreadable, {"kept"}},
+      {"utf-16 le without a mark", Utf16Bytes(lines, false, false), FileRead::Unreadable, {"kept"}},
+      {"utf-16 be with its mark", Utf16Bytes(lines, true, true), FileRead::Unreadable, {"kept"}},
+      {"the mark alone", "\xFF\xFE", FileRead::Unreadable, {"kept"}},
+      {"one zero as the last byte", std::string("C:\\a*|*a\r\n\0", 11), FileRead::Unreadable, {"kept"}},
+      {"one zero as the first byte", std::string("\0C:\\a*|*a\r\n", 11), FileRead::Unreadable, {"kept"}},
+      // Our own text: a first character with the lead byte FE, a last byte FF, UTF-8.
+      {"lead byte FE first", "\xFE\xA1*|*\xFE\xA1\r\n", FileRead::Read, {"\xFE\xA1*|*\xFE\xA1"}},
+      {"FF last", "a*|*\xFF", FileRead::Read, {"a*|*\xFF"}},
+      {"utf-8 with its mark", "\xEF\xBB\xBF" "a*|*b\r\nc*|*d\r\n", FileRead::Read,
+       {"\xEF\xBB\xBF" "a*|*b", "c*|*d"}},
+      {"empty", "", FileRead::Read, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFileBytes(dir.File("list.dat"), c.bytes);
+    StringList l;
+    l.Add("kept");
+    EXPECT_EQ(l.LoadOwnTextIfAny(dir.File("list.dat")), c.outcome);
+    EXPECT_EQ(l.Lines(), c.lines);
+    EXPECT_EQ(IsForeignText(c.bytes), c.outcome == FileRead::Unreadable);
+  }
+  StringList l;
+  EXPECT_EQ(l.LoadOwnTextIfAny(dir.File("none.dat")), FileRead::Missing);
 }
 
 // A save that was cut short leaves its temporary file; the next save of that file takes

@@ -63,29 +63,154 @@ std::string DecodeValue(std::string_view raw) {
   return std::string(raw);
 }
 
-// Text with a byte-order mark is Unicode, which the profile reader accepts too; we keep
-// code page 936 text in memory and on disk.
+// Text with the UTF-8 mark, which the profile reader accepts too, is taken into code page
+// 936 and written back so.
 std::string ToCodePage936(const std::string& data) {
-  std::wstring wide;
-  if (data.size() >= 3 && data.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-    const int src = static_cast<int>(data.size() - 3);
-    const int n = MultiByteToWideChar(CP_UTF8, 0, data.data() + 3, src, nullptr, 0);
-    if (n <= 0) return data.substr(3);
-    wide.resize(static_cast<size_t>(n));
-    MultiByteToWideChar(CP_UTF8, 0, data.data() + 3, src, wide.data(), n);
-  } else if (data.size() >= 2 && data.compare(0, 2, "\xFF\xFE") == 0) {
-    wide.resize((data.size() - 2) / 2);
-    for (size_t i = 0; i < wide.size(); ++i)
-      wide[i] = static_cast<wchar_t>(static_cast<unsigned char>(data[2 + 2 * i]) |
-                                     (static_cast<unsigned char>(data[3 + 2 * i]) << 8));
+  if (data.size() < 3 || data.compare(0, 3, "\xEF\xBB\xBF") != 0) return data;
+  const int src = static_cast<int>(data.size() - 3);
+  const int n = MultiByteToWideChar(CP_UTF8, 0, data.data() + 3, src, nullptr, 0);
+  if (n <= 0) return data.substr(3);
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, data.data() + 3, src, wide.data(), n);
+  const int m = WideCharToMultiByte(936, 0, wide.data(), n, nullptr, 0, nullptr, nullptr);
+  if (m <= 0) return std::string();
+  std::string out(static_cast<size_t>(m), '\0');
+  WideCharToMultiByte(936, 0, wide.data(), n, out.data(), m, nullptr, nullptr);
+  return out;
+}
+
+// A UTF-16 file is held as UTF-8 and written back as UTF-16, so that what code page 936
+// has no character for (Korean, an emoji) comes back as it was read. A lone surrogate,
+// which only a damaged file holds, is kept as UTF-8 would hold it were it a character.
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
   } else {
-    return data;
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
   }
-  if (wide.empty()) return std::string();
-  const int n = WideCharToMultiByte(936, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+}
+
+bool IsHighSurrogate(char32_t u) { return u >= 0xD800 && u < 0xDC00; }
+bool IsLowSurrogate(char32_t u) { return u >= 0xDC00 && u < 0xE000; }
+
+std::string WideToUtf8(std::wstring_view w) {
+  std::string out;
+  out.reserve(w.size() + w.size() / 2);
+  for (size_t i = 0; i < w.size(); ++i) {
+    char32_t c = static_cast<char16_t>(w[i]);
+    if (IsHighSurrogate(c) && i + 1 < w.size() && IsLowSurrogate(static_cast<char16_t>(w[i + 1])))
+      c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<char16_t>(w[++i]) - 0xDC00);
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+std::wstring Utf8ToWide(std::string_view s) {
+  std::wstring w;
+  w.reserve(s.size());
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    size_t n = b < 0x80 ? 1 : b >= 0xC2 && b < 0xE0 ? 2 : b >= 0xE0 && b < 0xF0 ? 3 : b >= 0xF0 && b < 0xF5 ? 4 : 0;
+    char32_t c = n == 1 ? b : n == 2 ? b & 0x1F : n == 3 ? b & 0x0F : b & 0x07;
+    for (size_t k = 1; k < n; ++k) {
+      const unsigned char t = i + k < s.size() ? static_cast<unsigned char>(s[i + k]) : 0;
+      if ((t & 0xC0) != 0x80) {
+        n = 0;
+        break;
+      }
+      c = (c << 6) | (t & 0x3F);
+    }
+    if (n == 0 || c > 0x10FFFF) {  // not made by us; taken as the replacement character
+      w += static_cast<wchar_t>(0xFFFD);
+      ++i;
+      continue;
+    }
+    i += n;
+    if (c >= 0x10000) {
+      w += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+      w += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      w += static_cast<wchar_t>(c);
+    }
+  }
+  return w;
+}
+
+// A last odd byte is no character; the profile reader drops it too.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian) {
+  std::wstring w(bytes.size() / 2, L'\0');
+  for (size_t i = 0; i < w.size(); ++i) {
+    const unsigned a = static_cast<unsigned char>(bytes[2 * i]), b = static_cast<unsigned char>(bytes[2 * i + 1]);
+    w[i] = static_cast<wchar_t>(bigEndian ? a << 8 | b : b << 8 | a);
+  }
+  return WideToUtf8(w);
+}
+
+std::string Utf8ToUtf16(std::string_view text, bool bigEndian) {
+  const std::wstring w = Utf8ToWide(text);
+  std::string out(bigEndian ? "\xFE\xFF" : "\xFF\xFE");
+  out.reserve(2 + 2 * w.size());
+  for (wchar_t c : w) {
+    const char hi = static_cast<char>(static_cast<char16_t>(c) >> 8), lo = static_cast<char>(c & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  }
+  return out;
+}
+
+bool IsAscii(std::string_view s) {
+  return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+void AppendAnsiAsUtf8(std::string& out, std::string_view s) {
+  if (s.empty()) return;
+  if (IsAscii(s)) {
+    out += s;
+    return;
+  }
+  const int n = MultiByteToWideChar(936, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+  if (n <= 0) return;
+  std::wstring w(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(936, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
+  out += WideToUtf8(w);
+}
+
+// A lone lead byte is converted on its own: the converter would take the byte after it
+// (a line break, a closing quote) for its trail byte, and so join the next key to the
+// value.
+std::string AnsiToUtf8(std::string_view s) {
+  if (IsAscii(s)) return std::string(s);
+  std::string out;
+  out.reserve(s.size() + s.size() / 2);
+  size_t start = 0;
+  for (size_t i = 0; i < s.size(); i += CharLen(s, i)) {
+    if (!IsLeadByte(static_cast<unsigned char>(s[i])) || CharLen(s, i) == 2) continue;
+    AppendAnsiAsUtf8(out, s.substr(start, i - start));
+    AppendAnsiAsUtf8(out, s.substr(i, 1));
+    start = i + 1;
+  }
+  AppendAnsiAsUtf8(out, s.substr(start));
+  return out;
+}
+
+// What code page 936 has no character for reads as "?", as the profile reader gives it.
+std::string Utf8ToAnsi(std::string_view s) {
+  if (IsAscii(s)) return std::string(s);
+  const std::wstring w = Utf8ToWide(s);
+  const int n = WideCharToMultiByte(936, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
   if (n <= 0) return std::string();
   std::string out(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(936, 0, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, nullptr);
+  WideCharToMultiByte(936, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr, nullptr);
   return out;
 }
 
@@ -123,6 +248,10 @@ struct IniFile::Data {
 
   // Mutable so that a section given as lines can be taken apart when it is read.
   mutable std::vector<Section> sections;
+  // A UTF-16 file: its text is held as UTF-8, and names and values cross the interface
+  // in code page 936.
+  bool unicode = false;
+  bool bigEndian = false;
   std::unordered_map<std::string, size_t> index;  // UpperCase(name) -> section
 
   Section* Find(std::string_view name) const {
@@ -243,26 +372,58 @@ std::string IniFile::Data::Serialize() const {
   return out;
 }
 
+namespace {
+
+// A name or value given in code page 936, as the file's text holds it.
+class Held {
+ public:
+  Held(const IniFile::Data& d, std::string_view s) : view_(s) {
+    if (d.unicode && !IsAscii(s)) {
+      own_ = AnsiToUtf8(s);
+      view_ = own_;
+    }
+  }
+  Held(const Held&) = delete;
+  Held& operator=(const Held&) = delete;
+  operator std::string_view() const { return view_; }
+
+ private:
+  std::string own_;
+  std::string_view view_;
+};
+
+// A name or value of the file's text, in code page 936.
+std::string Given(const IniFile::Data& d, std::string s) { return d.unicode && !IsAscii(s) ? Utf8ToAnsi(s) : s; }
+
+}  // namespace
+
 IniFile::IniFile(std::string path) : path_(std::move(path)), data_(std::make_unique<Data>()) {
   std::string text;
   const FileRead read = ReadFileIfAny(path_, text);
   unreadable_ = read == FileRead::Unreadable;
-  if (read == FileRead::Read) data_->Parse(ToCodePage936(text));
+  if (read != FileRead::Read) return;
+  const std::string_view bytes(text);
+  data_->unicode = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+  data_->bigEndian = bytes.starts_with("\xFE\xFF");
+  if (data_->unicode)
+    data_->Parse(Utf16ToUtf8(bytes.substr(2), data_->bigEndian));
+  else
+    data_->Parse(ToCodePage936(text));
 }
 
 IniFile::~IniFile() = default;
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const {
-  if (const Data::Section* s = data_->Find(section))
-    if (const Data::Entry* e = s->Find(key); e && e->hasValue) return e->value;
+  if (const Data::Section* s = data_->Find(Held(*data_, section)))
+    if (const Data::Entry* e = s->Find(Held(*data_, key)); e && e->hasValue) return Given(*data_, e->value);
   return std::string(def);
 }
 
 int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const {
-  if (const Data::Section* s = data_->Find(section))
-    if (const Data::Entry* e = s->Find(key); e && e->hasValue) {
+  if (const Data::Section* s = data_->Find(Held(*data_, section)))
+    if (const Data::Entry* e = s->Find(Held(*data_, key)); e && e->hasValue) {
       int v = def;
-      if (TryStrToIntOrHex(e->value, v)) return v;
+      if (TryStrToIntOrHex(e->value, v)) return v;  // digits are the same in either text
     }
   return def;
 }
@@ -275,15 +436,20 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
   std::string v(value);
   for (char& c : v)
     if (BreaksLine(c)) c = ' ';
-  Data::Section& s = data_->Obtain(section);
+  Data::Section& s = data_->Obtain(Held(*data_, section));
   // One case-folded copy of the key and one hash look-up: a save writes tens of
   // thousands of keys.
-  auto [it, added] = s.index.try_emplace(UpperCase(key), s.entries.size());
-  if (added) {
-    s.entries.push_back(Data::Entry{std::string(key), std::move(v), true});
+  const Held heldKey(*data_, key);
+  auto [it, added] = s.index.try_emplace(UpperCase(heldKey), s.entries.size());
+  Data::Entry* e = added ? nullptr : &s.entries[it->second];
+  // A value written back as it was read keeps what code page 936 has no character for.
+  if (e && e->hasValue && data_->unicode && Given(*data_, e->value) == v) return;
+  if (data_->unicode && !IsAscii(v)) v = AnsiToUtf8(v);
+  if (!e) {
+    s.entries.push_back(Data::Entry{std::string(std::string_view(heldKey)), std::move(v), true});
   } else {
-    s.entries[it->second].value = std::move(v);
-    s.entries[it->second].hasValue = true;
+    e->value = std::move(v);
+    e->hasValue = true;
   }
 }
 
@@ -302,7 +468,7 @@ void IniFile::SectionLines::Add(std::string_view key, int value) {
 }
 
 void IniFile::HoldAsLines(std::string_view section) const {
-  Data::Section* s = data_->Find(section);
+  Data::Section* s = data_->Find(Held(*data_, section));
   if (!s || s->entries.empty()) return;
   std::string text;
   size_t size = 0;
@@ -316,8 +482,8 @@ void IniFile::HoldAsLines(std::string_view section) const {
 
 void IniFile::ReplaceSection(std::string_view section, SectionLines lines) {
   EraseSection(section);
-  Data::Section& s = data_->Obtain(section);
-  s.lines = std::move(lines.text_);
+  Data::Section& s = data_->Obtain(Held(*data_, section));
+  s.lines = data_->unicode && !IsAscii(lines.text_) ? AnsiToUtf8(lines.text_) : std::move(lines.text_);
 }
 
 void IniFile::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -331,37 +497,41 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
 bool IniFile::SectionExists(std::string_view section) const { return !ReadSection(section).empty(); }
 
 bool IniFile::ValueExists(std::string_view section, std::string_view key) const {
-  const Data::Section* s = data_->Find(section);
-  const Data::Entry* e = s ? s->Find(key) : nullptr;
+  const Data::Section* s = data_->Find(Held(*data_, section));
+  const Data::Entry* e = s ? s->Find(Held(*data_, key)) : nullptr;
   return e && e->hasValue;
 }
 
 // As the reader lists a section: lines without "=" and comments (";") are no keys.
 std::vector<std::string> IniFile::ReadSection(std::string_view section) const {
   std::vector<std::string> keys;
-  if (const Data::Section* s = data_->Find(section))
+  if (const Data::Section* s = data_->Find(Held(*data_, section)))
     for (const Data::Entry& e : s->entries)
-      if (e.hasValue && (e.key.empty() || e.key.front() != ';')) keys.push_back(e.key);
+      if (e.hasValue && (e.key.empty() || e.key.front() != ';')) keys.push_back(Given(*data_, e.key));
   return keys;
 }
 
 void IniFile::EraseSection(std::string_view section) {
-  const auto it = data_->index.find(UpperCase(section));
+  const auto it = data_->index.find(UpperCase(Held(*data_, section)));
   if (it == data_->index.end()) return;
   data_->sections.erase(data_->sections.begin() + static_cast<std::ptrdiff_t>(it->second));
   data_->Reindex();
 }
 
 void IniFile::DeleteKey(std::string_view section, std::string_view key) {
-  Data::Section* s = data_->Find(section);
+  Data::Section* s = data_->Find(Held(*data_, section));
   if (!s) return;
-  const auto it = s->index.find(UpperCase(key));
+  const auto it = s->index.find(UpperCase(Held(*data_, key)));
   if (it == s->index.end()) return;
   s->entries.erase(s->entries.begin() + static_cast<std::ptrdiff_t>(it->second));
   s->Reindex();
 }
 
-bool IniFile::UpdateFile() { return SaveFileSafely(path_, data_->Serialize()); }
+// In the form the file was read in: a UTF-16 file stays UTF-16, with its mark.
+bool IniFile::UpdateFile() {
+  if (data_->unicode) return SaveFileSafely(path_, Utf8ToUtf16(data_->Serialize(), data_->bigEndian));
+  return SaveFileSafely(path_, data_->Serialize());
+}
 
 }  // namespace zl
 

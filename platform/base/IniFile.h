@@ -4,6 +4,10 @@
 // reader reads it: names without ASCII case, blanks around names and values dropped, one
 // pair of enclosing quotes removed, the first of duplicate sections and keys winning.
 // Unlike the profile functions, values come back whole, whatever their length.
+// Names and values are code page 936 text. A file that starts with a UTF-16 mark (either
+// byte order) is read as UTF-16 and written back so, keeping what code page 936 has no
+// character for wherever the program does not write it anew; any other file is written
+// in code page 936 (one with the UTF-8 mark is read as UTF-8).
 #pragma once
 
 #include <memory>

@@ -66,6 +66,19 @@ FileRead StringList::LoadFromFileIfAny(const std::string& path) {
   return r;
 }
 
+FileRead StringList::LoadOwnTextIfAny(const std::string& path) {
+  std::string data;
+  FileRead r = ReadFileIfAny(path, data);
+  if (r == FileRead::Read && IsForeignText(data)) r = FileRead::Unreadable;
+  if (r == FileRead::Read) SetText(data);
+  return r;
+}
+
+bool IsForeignText(std::string_view data) {
+  if (data.starts_with("\xFF\xFE") || data.starts_with("\xFE\xFF")) return true;
+  return data.find('\0') != std::string_view::npos;
+}
+
 bool StringList::SaveToFile(const std::string& path) const { return SaveFileSafely(path, Text()); }
 
 namespace {

@@ -14,6 +14,13 @@ namespace zl {
 // access denied, a folder, a read error); what it holds must not be written over.
 enum class FileRead { Read, Missing, Unreadable };
 
+// Bytes that cannot be code page 936 text: a UTF-16 byte-order mark (FF FE or FE FF) at
+// the start, neither of which begins a character of ours, or a zero byte anywhere, which
+// our text never holds and UTF-16 holds in every ASCII character. Split into lines such
+// a file comes apart (the zero after each CR makes a line of its own), and written back
+// it is shifted by a byte a line.
+bool IsForeignText(std::string_view data);
+
 class StringList {
  public:
   int Count() const { return static_cast<int>(lines_.size()); }
@@ -33,6 +40,9 @@ class StringList {
   bool LoadFromFile(const std::string& path);      // false, list unchanged, when unreadable
   // As LoadFromFile, telling a file that is not there from one that could not be read.
   FileRead LoadFromFileIfAny(const std::string& path);
+  // As LoadFromFileIfAny, for the files that are lines of our own text (the lists): one
+  // whose bytes are IsForeignText counts as Unreadable and leaves the list unchanged.
+  FileRead LoadOwnTextIfAny(const std::string& path);
   bool SaveToFile(const std::string& path) const;  // through SaveFileSafely
 
   std::vector<std::string>& Lines() { return lines_; }

@@ -73,4 +73,14 @@ std::string ReadFileBytes(const std::string& path) {
   return s.str();
 }
 
+std::string Utf16Bytes(const std::wstring& text, bool bigEndian, bool mark) {
+  std::string bytes = mark ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+  for (wchar_t c : text) {
+    const char hi = static_cast<char>(c >> 8), lo = static_cast<char>(c & 0xFF);
+    bytes += bigEndian ? hi : lo;
+    bytes += bigEndian ? lo : hi;
+  }
+  return bytes;
+}
+
 }  // namespace zltest

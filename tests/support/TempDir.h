@@ -23,5 +23,7 @@ class TempDir {
 
 void WriteFileBytes(const std::string& path, const std::string& data);
 std::string ReadFileBytes(const std::string& path);  // "" when it cannot be read
+// The UTF-16 bytes of `text` in either byte order, after the byte-order mark when `mark`.
+std::string Utf16Bytes(const std::wstring& text, bool bigEndian = false, bool mark = true);
 
 }  // namespace zltest
