@@ -578,6 +578,34 @@ TEST_F(MainWindowLayout, PagesInTabOrderWithTheirCaptionsAndTheLayoutsOpenPage) 
   EXPECT_EQ(form->ImageList1->Height(), 16);
 }
 
+// The image list's header as ImageList_Write stores it (the ILHEAD of the list format):
+// the images it holds, the room it has, and how many it grows by.
+struct ImageListHeader {
+  int images = -1, room = -1, grow = -1;
+};
+ImageListHeader HeaderOf(HIMAGELIST list) {
+  ImageListHeader h;
+  IStream* stream = nullptr;
+  if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream))) return h;
+  WORD head[5] = {};  // magic, version, images, room, growth
+  ULONG read = 0;
+  if (ImageList_Write(list, stream) && SUCCEEDED(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr)) &&
+      SUCCEEDED(stream->Read(head, sizeof head, &read)) && read == sizeof head)
+    h = {head[2], head[3], head[4]};
+  stream->Release();
+  return h;
+}
+
+// The trees' image list holds the layout's 11 images with room for 14 before it grows,
+// by 4 at a time. The list keeps one slot more than it is asked for (comctl32 allocates
+// cInitial + 1); made with room for 4 it would have grown three times to 17 by now.
+TEST_F(MainWindowLayout, TheImageListStartsWithRoomFor14) {
+  const ImageListHeader h = HeaderOf(form->ImageList1->Handle());
+  EXPECT_EQ(h.images, 11);
+  EXPECT_EQ(h.room, 14 + 1);
+  EXPECT_EQ(h.grow, 4);
+}
+
 // A built menu as lines: one per item, in order, "> " per level of nesting, then the
 // item's name and caption, and " (hidden)" for an invisible one.
 void DumpMenu(const zl::MenuItem* item, int depth, std::vector<std::string>& out) {
