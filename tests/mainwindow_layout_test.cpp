@@ -339,7 +339,7 @@ TEST_F(MainWindowLayout, DockedControlsTakeTheirPlacesAtTheLayoutSizeAndFollowAR
 }
 
 // Every control placed by position, where it lies on its parent and the hint it carries
-// ("" for none): the system page's buttons over their labels in the page's picture, the
+// ("" for none): the system page's buttons, over their labels in the page's picture, the
 // settings page, the favourites' edit bar and the result list. A size of -1: the label
 // sizes itself to its text in the font at hand (13 pixels high with 宋体's own metrics).
 TEST_F(MainWindowLayout, PlacedControlsLieWhereTheWindowPutsThemWithTheirHints) {
@@ -407,6 +407,38 @@ TEST_F(MainWindowLayout, PlacedControlsLieWhereTheWindowPutsThemWithTheirHints) 
     MapWindowPoints(HWND_DESKTOP, GetParent(c->Handle()), reinterpret_cast<POINT*>(&r), 2);
     EXPECT_EQ(Text(r), Text(b));
   }
+  // The system page's picture lies at the page's corner, unscaled: each of its 15 buttons
+  // lies over its label there, icon and text centred in the button's rectangle.
+  zl::Bitmap picture;
+  LoadJpegResource(picture, "ImgQXPCControl", "jpg");
+  ASSERT_FALSE(picture.Empty());
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, picture.Handle());
+  auto ink = [&](int x, int y) {  // unlike the page colour
+    COLORREF c = GetPixel(dc, x, y);
+    return std::abs(GetRValue(c) - 245) + std::abs(GetGValue(c) - 250) + std::abs(GetBValue(c) - 254) > 90;
+  };
+  for (const Case& k : cases) {
+    zl::Control* c = Get(k.name);
+    if (!c || c->Parent() != form->TabSheet4) continue;
+    SCOPED_TRACE(k.name);
+    int left = k.x + k.width, right = k.x - 1, count = 0;
+    for (int y = k.y; y < k.y + k.height; ++y)
+      for (int x = k.x; x < k.x + k.width; ++x)
+        if (ink(x, y)) {
+          ++count;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    EXPECT_GT(count, 60);
+    const int gapLeft = left - k.x, gapRight = k.x + k.width - 1 - right;
+    EXPECT_GE(gapLeft, 1);
+    EXPECT_GE(gapRight, 1);
+    EXPECT_LE(std::abs(gapLeft - gapRight), 3) << gapLeft << " | " << gapRight;
+  }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+
   // The edit bar's buttons stand on its right, in a panel 67 wide; the bar is 72 high.
   EXPECT_EQ(Get("Panel2")->Width(), 67);
   EXPECT_EQ(Get("Panel2")->GetAlign(), zl::Align::Right);
@@ -501,6 +533,7 @@ TEST_F(MainWindowLayout, OnlyControlsOnTheMainPagesShowTooltips) {
     if (zl::Control* c = Get(k.name)) { EXPECT_EQ(c->ShowHint(), k.shows) << k.name; }
 
   EXPECT_EQ(Get("TVDocs")->Hint(), "鼠标右键有更多功能");
+  EXPECT_EQ(Get("LbMyLove")->Hint(), "鼠标右键有更多功能");
   EXPECT_EQ(Get("EdtSearch")->Hint(), "请输入你要查找的关键字");
   EXPECT_EQ(Get("SpeedButton1")->Hint(), "Windows系统路径");
   EXPECT_EQ(Get("SpeedButton5")->Hint(), "");
