@@ -9,7 +9,8 @@ namespace {
 
 #define MEMBER(m) ZL_MEMBER(TFrmMinWebPage, m)
 constexpr zl::LayoutRow kControls[] = {
-    {.Kind = zl::ControlKind::Image, MEMBER(Image1), .X = -8, .Y = 0, .Width = 572, .Height = 508},
+    {.Kind = zl::ControlKind::Image, MEMBER(Image1), .X = -8, .Y = 0, .Width = 572, .Height = 508,
+     .Picture = "MinWebImage1"},
 };
 #undef MEMBER
 

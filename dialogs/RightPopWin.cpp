@@ -9,7 +9,8 @@ namespace {
 
 #define MEMBER(m) ZL_MEMBER(TFrmPopWin, m)
 constexpr zl::LayoutRow kControls[] = {
-    {.Kind = zl::ControlKind::Image, MEMBER(Image1), .X = 8, .Y = 0, .Width = 256, .Height = 183},
+    {.Kind = zl::ControlKind::Image, MEMBER(Image1), .X = 8, .Y = 0, .Width = 256, .Height = 183,
+     .Picture = "PopWinImage1"},
 };
 #undef MEMBER
 

@@ -20,7 +20,7 @@ using zl::Align;
 using K = zl::ControlKind;
 using zl::LayoutRow;
 
-constexpr zl::LayoutFont kHeiti21{"黑体", 21};
+constexpr zl::LayoutFont kHeiti21Underlined{.Name = "黑体", .Height = 21, .Underline = true};
 
 #define MEMBER(m) ZL_MEMBER(TFrmVersion, m)
 constexpr LayoutRow kOwnRows[] = {
@@ -31,7 +31,7 @@ constexpr LayoutRow kOwnRows[] = {
     {.Kind = K::Label, MEMBER(Label2), .X = 160, .Y = 63, .Caption = "2.3", .Font = {"Book Antiqua", 25}},
     // A line under the picture's home-page line.
     {.Kind = K::Label, MEMBER(Label1), .X = 129, .Y = 130, .Width = 155, .Height = 21,
-     .Caption = "_____________________", .Font = kHeiti21, .Flags = zl::lfTransparent},
+     .Caption = "_____________________", .Font = kHeiti21Underlined, .Flags = zl::lfTransparent},
     {.Kind = K::SpeedButton, MEMBER(BtnClose), .X = 252, .Y = 205, .Width = 57, .Height = 26, .Flags = zl::lfFlat},
 };
 #undef MEMBER

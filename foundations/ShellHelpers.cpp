@@ -15,6 +15,7 @@ namespace {
 const char kShellFoldersKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 
 SystemDirReader g_systemDirReader = GetSystemDirectoryA;
+SystemDirReader g_windowsDirReader = GetSystemWindowsDirectoryA;
 
 void Open(const char* verb, const std::string& file, const std::string& params, int show) {
   zl::GetLauncher().ShellExecute(zl::MainWindowHandle(), verb, file, params, "", show);
@@ -60,12 +61,15 @@ std::string GetSystemDir() {
 
 std::string GetWindowsDir() {
   char buffer[MAX_PATH];
-  const UINT length = GetSystemWindowsDirectoryA(buffer, sizeof buffer);
+  const UINT length = g_windowsDirReader(buffer, sizeof buffer);
   if (length == 0 || length >= sizeof buffer) return std::string();
   return std::string(buffer, length);
 }
 
 void SetSystemDirReader(SystemDirReader Reader) { g_systemDirReader = Reader ? Reader : GetSystemDirectoryA; }
+void SetWindowsDirReader(SystemDirReader Reader) {
+  g_windowsDirReader = Reader ? Reader : GetSystemWindowsDirectoryA;
+}
 
 void LoadBitmapResource(zl::Bitmap& Bitmap, const std::string& ResName, const std::string& ResType) {
   try {

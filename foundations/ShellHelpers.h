@@ -23,6 +23,9 @@ std::string GetWindowsDir();
 // Tests put in one that fails.
 using SystemDirReader = UINT(WINAPI*)(LPSTR Buffer, UINT Size);
 void SetSystemDirReader(SystemDirReader Reader);
+// What GetWindowsDir asks; nullptr puts GetSystemWindowsDirectoryA back. Wine gives the
+// shared and the user's Windows folder as one, so tests put in a shared one of their own.
+void SetWindowsDirReader(SystemDirReader Reader);
 
 // A whole bitmap file / JFIF picture from the program's resources (names and types
 // without case). A missing resource or bad data leaves Bitmap as it was.

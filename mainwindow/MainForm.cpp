@@ -70,8 +70,9 @@ void TFrmMain::BuildFromLayout() {
   zl::RegisterLayoutKinds();
   LayoutProblems = zl::BuildForm(*this, Layout());
 
-  // The image list of the document trees, with the layout's 11 images.
-  ImageList1 = new zl::ImageList(this, 16, 16);
+  // The image list of the document trees, with the layout's 11 images and room for 14
+  // before it grows (by 4), as its layout has it.
+  ImageList1 = new zl::ImageList(this, 16, 16, 14, 4);
   ImageList1->Name = "ImageList1";
   {
     const void* data = nullptr;

@@ -166,10 +166,11 @@ void TFrmMain::MnQXExitClick(zl::Component* Sender) {
     zl::App().Terminate();
 }
 
-// The list files and the settings, as the window's closing writes them. Each file
-// stands on its own: one that can't be written leaves the others to be saved, and a
-// list that was never loaded (its path is still empty), or whose file was there but
-// could not be read, is left alone, so it can't overwrite what is stored.
+// The list files and the settings, as the window's closing writes them. A file that
+// can't be written leaves the others to be saved, and one that was there but could not
+// be read is left alone, so it can't overwrite what is stored. The recent and start
+// lists get their paths from the first-run load: a close before it (in the first 1.5 s)
+// writes the favourites only, and every later file keeps what it holds.
 void TFrmMain::SaveStoredFiles() {
   if (!FavList) return;  // the settings were never loaded: keep every file as it is
   auto save = [this](zl::StringList* list, const std::string& path) {
@@ -179,8 +180,11 @@ void TFrmMain::SaveStoredFiles() {
       zl::DropFailure("TFrmMain::SaveStoredFiles/list");
     }
   };
+  if (FavPath.empty()) return;
   save(FavList.get(), FavPath);
+  if (RecPath.empty()) return;
   save(RecentList.get(), RecPath);
+  if (RunPath.empty()) return;
   save(RunList.get(), RunPath);
   save(LastRunList.get(), LastRunPath);
   try {

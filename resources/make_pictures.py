@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Makes the program's pictures: button faces and border strips (24-bit bmp), the tab strips,
-the system page and the about picture (JPEG), the tree icons (one bmp strip) and the icon.
+the system page, the about picture and the pictures of the two windows without code (JPEG), the tree icons (one bmp strip) and the icon.
 
 Run from anywhere with /usr/bin/python3; writes next to this script. The output is committed
 with it, and ZorLumvo.rc lists every file written here."""
@@ -639,6 +639,70 @@ def make_about():
 
 
 # ---------------------------------------------------------------------------------------------
+# The pictures of the two windows without code: a small copy of the maker's search page
+# (572 x 508) and a pop-up card of recent documents (256 x 183). Both are kept as JPEG.
+
+def header_band(img, w, h, title, size):
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        d.line([(0, y), (w, y)], fill=mix((52, 112, 186), (112, 170, 226), y / max(1, h - 1)))
+    d.line([(0, h), (w, h)], fill=(40, 90, 160))
+    rgba = paste_icon(img.convert("RGBA"), icon_mainmark, 8, (h - size) // 2, size)
+    d = ImageDraw.Draw(rgba)
+    f = ImageFont.truetype(LATIN_BOLD, round(size * 0.8))
+    asc, desc = f.getmetrics()
+    d.text((16 + size, (h - asc - desc) // 2), title, font=f, fill=(255, 255, 255))
+    return rgba.convert("RGB")
+
+
+def make_min_web_page():
+    w, h = 572, 508
+    img = header_band(Image.new("RGB", (w, h), (255, 255, 255)), w, 56, "ZorLumvo", 30)
+    d = ImageDraw.Draw(img)
+    f12, f13, f15 = font(12), font(13), font(15)
+    # The search box and its button, as the main window's search bar has them.
+    d.rounded_rectangle((20, 74, 430, 102), radius=3, fill=(255, 255, 255), outline=(51, 102, 153))
+    d.text((30, 80), "请输入你要查找的关键字", font=f13, fill=(150, 160, 175))
+    d.rounded_rectangle((440, 74, 552, 102), radius=4, fill=(214, 231, 249), outline=LINE)
+    draw_label(d, (440, 74, 552, 102), "搜 索", f13)
+    results = [
+        ("我的文档与常用文件夹", "C:\\Documents and Settings\\我的文档"),
+        ("最近打开的网页", "http://" + HOST + "/search/"),
+        ("收藏夹里的网址", "网页收藏：按网站分组，一键打开"),
+        ("开机自动启动的程序", "系统启动项：添加、删除、清空"),
+        ("上一次打开的所有文档", "启动后自动打开：上一次所有文档"),
+    ]
+    y = 124
+    for title, line in results:
+        d.text((24, y), title, font=f15, fill=(20, 70, 170))
+        d.text((24, y + 22), line, font=f12, fill=(90, 100, 115))
+        d.line([(24, y + 46), (w - 24, y + 46)], fill=(228, 234, 242))
+        y += 60
+    d.line([(0, h - 34), (w, h - 34)], fill=LINE)
+    draw_label(d, (0, h - 34, w, h), HOST, f12, fill=(90, 100, 115))
+    save_jpg(img, "MinWebImage1.jpg")
+
+
+def make_pop_win():
+    w, h = 256, 183
+    img = header_band(Image.new("RGB", (w, h), PAGE), w, 28, "ZorLumvo", 18)
+    d = ImageDraw.Draw(img)
+    f12, f13 = font(12), font(13)
+    d.text((10, 36), "最近使用的文档", font=f13, fill=LABEL)
+    rows = [(icon_folder, "D:\\资料\\报告"), (icon_browser, "http://" + HOST + "/"),
+            (icon_notepad, "C:\\笔记\\待办.txt"), (icon_mydocs, "我的文档")]
+    y = 60
+    rgba = img.convert("RGBA")
+    for draw, text in rows:
+        rgba = paste_icon(rgba, draw, 12, y)
+        ImageDraw.Draw(rgba).text((34, y + 1), text, font=f12, fill=LABEL)
+        y += 26
+    img = rgba.convert("RGB")
+    ImageDraw.Draw(img).rectangle((0, 0, w - 1, h - 1), outline=LINE)
+    save_jpg(img, "PopWinImage1.jpg")
+
+
+# ---------------------------------------------------------------------------------------------
 # Tree icons: one strip of 16 x 16 images in the image list's order, magenta where transparent.
 # Edges are blended with the page colour, the trees' background.
 
@@ -708,5 +772,7 @@ if __name__ == "__main__":
     make_tab_strips()
     make_system_page()
     make_about()
+    make_min_web_page()
+    make_pop_win()
     make_image_list()
     make_icon()

@@ -79,6 +79,13 @@ TEST_F(AboutAndHelp, TheAboutButtonMakesTheBoxOnceCaptionedFromTheTables) {
   EXPECT_EQ(box->Height(), 281);
   EXPECT_EQ(box->Label1->Width(), 155);
   EXPECT_GE(box->Label1->Height(), 21);
+  // The line under the home page is underlined 黑体, and the label paints with that font.
+  EXPECT_TRUE(box->Label1->Font().Underline);
+  EXPECT_EQ(box->Label1->Font().Name, "黑体");
+  LOGFONTA drawn{};
+  ASSERT_GT(GetObjectA(zl::GetFontHandle(box->Label1->Font()), sizeof drawn, &drawn), 0);
+  EXPECT_TRUE(drawn.lfUnderline);
+  EXPECT_FALSE(box->Label2->Font().Underline);
   PumpMessages();
   zltest::SaveShot(box, "about");
 

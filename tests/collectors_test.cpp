@@ -223,24 +223,38 @@ TEST(Collectors, HungWindowDoesNotHoldUpTheEnumeration) {
   EXPECT_TRUE(sawMine);
 }
 
+// Program files of our own, named like the excluded ones, in a folder of the test: a
+// window counts only when its program file (or folder) exists.
 TEST(Collectors, ExclusionRules) {
-  struct Case { const char* path; const char* title; bool excluded; bool recorded; } cases[] = {
-    {"C:\\Program Files\\Internet Explorer\\iexplore.exe", "网页", true, false},
-    {"C:\\Program Files\\Internet Explorer\\iexplore.exe", "我的电脑", true, true},
-    {"c:\\x\\ttraveler.EXE", "桌面", true, true},
-    {"C:\\windows\\explorer.exe", "控制面板", true, true},
-    {"C:\\windows\\explorer.exe", "网上邻居", true, true},
-    {"C:\\windows\\explorer.exe", "性能和维护", true, true},
-    {"C:\\windows\\explorer.exe", "我的电脑2", true, false},
-    {"D:\\qq.exe.backup\\run.exe", "x", true, false},
+  zltest::TempDir dir;
+  for (const char* d : {"Internet Explorer", "qq.exe.backup", "程序"})
+    ASSERT_TRUE(CreateDirectoryA(dir.File(d).c_str(), nullptr)) << d;
+  for (const char* f : {"Internet Explorer\\iexplore.exe", "ttraveler.EXE", "explorer.exe",
+                        "qq.exe.backup\\run.exe", "notepad.exe", "程序\\工具.exe"})
+    zltest::WriteFileBytes(dir.File(f), "MZ");
+  struct Case { const char* file; const char* title; bool excluded; bool recorded; } cases[] = {
+    {"Internet Explorer\\iexplore.exe", "网页", true, false},
+    {"Internet Explorer\\iexplore.exe", "我的电脑", true, true},
+    {"ttraveler.EXE", "桌面", true, true},
+    {"explorer.exe", "控制面板", true, true},
+    {"explorer.exe", "网上邻居", true, true},
+    {"explorer.exe", "性能和维护", true, true},
+    {"explorer.exe", "我的电脑2", true, false},
+    {"explorer.exe", "", true, false},
+    {"qq.exe.backup\\run.exe", "x", true, false},   // anywhere in the path, in any case
+    {"notepad.exe", "无标题 - 记事本", false, true},
+    {"notepad.exe", "", false, true},
+    {"程序\\工具.exe", "桌面", false, true},
+    {"程序", "x", false, true},                        // a folder is there too
+    {"missing.exe", "x", false, false},
+    {"gone\\explorer.exe", "我的电脑", true, false},  // a special title, but no file
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(IsExcludedProgram(c.path), c.excluded) << c.path;
-    EXPECT_EQ(IsSpecialShellTitle(c.title) || !IsExcludedProgram(c.path), c.recorded) << c.path << c.title;
+    SCOPED_TRACE(std::string(c.file) + " | " + c.title);
+    EXPECT_EQ(IsExcludedProgram(dir.File(c.file)), c.excluded);
+    EXPECT_EQ(IsRecordedProgramWindow(dir.File(c.file), c.title), c.recorded);
   }
   EXPECT_FALSE(IsExcludedProgram("C:\\windows\\system32\\notepad.exe"));
-  // A program file that no longer exists is never recorded.
-  EXPECT_FALSE(IsRecordedProgramWindow("C:\\no\\such\\program.exe", "我的电脑"));
 }
 
 TEST(Collectors, ShellWindowsEachOnTheirOwn) {

@@ -17,6 +17,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/GroupBox.h"
+#include "platform/controls/Image.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/ListBox.h"
 #include "platform/controls/RadioGroup.h"
@@ -129,6 +130,17 @@ TEST_F(SecondaryWindows, ThePictureWindowsAreMadeOnceAndShown) {
   EXPECT_TRUE(FrmMinWebPage->Visible());
   EXPECT_EQ(pop->Caption(), "FrmPopWin");
   EXPECT_EQ(FrmMinWebPage->Caption(), "FrmMinWebPage");
+  // Each picture carries its picture, of its own size.
+  struct Shown { zl::Image* image; int width, height; } const shown[] = {
+      {pop->Image1, 256, 183}, {FrmMinWebPage->Image1, 572, 508}};
+  for (const Shown& s : shown) {
+    ASSERT_NE(s.image, nullptr);
+    EXPECT_EQ(s.image->Picture().Width(), s.width);
+    EXPECT_EQ(s.image->Picture().Height(), s.height);
+  }
+  PumpMessages();
+  zltest::SaveShot(pop, "pop_win");
+  zltest::SaveShot(FrmMinWebPage, "min_web_page");
   pop->Close();
   main.form->Button8Click(nullptr);
   EXPECT_EQ(FrmPopWin, pop);

@@ -12,6 +12,7 @@
 #include "foundations/DropFilesTarget.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Form.h"
+#include "support/DropHandle.h"
 
 using namespace zl;
 
@@ -126,6 +127,29 @@ TEST_F(Fixture, OneEventPerDropWithEveryPathInOrderAndTheDropPoint) {
     EXPECT_EQ(dropped.last.Files.Lines(), k.paths);  // byte for byte, GBK names whole
     EXPECT_TRUE(Released(h));
   }
+  EXPECT_EQ(list->dropsSeen, 0);
+}
+
+// The shell itself sends the names as UTF-16 (fWide); they arrive as code page 936
+// text, two bytes to a Chinese character, whole: 嘰 is 87 5C (its trail byte a '\'),
+// 癮 is B0 61 (its trail byte an 'a').
+TEST_F(Fixture, UnicodeNamesFromTheShellArriveAsCodePage936Text) {
+  ASSERT_EQ(GetACP(), 936u);
+  target->SetTargetControl(list);
+  const std::wstring longName(200, L'\u6587');  // 文 x 200: 400 bytes in code page 936
+  HDROP h = zltest::MakeWideDropHandle(
+      {L"C:\\测试\\笔记.txt", L"D:\\\u5630\u766E\\资料", L"C:\\a b\\c.doc", L"C:\\" + longName}, {7, 9});
+  ASSERT_NE(h, nullptr);
+  EXPECT_EQ(Drop(list, h), 0);
+  EXPECT_EQ(dropped.events, 1);
+  std::string longAnsi;
+  for (int i = 0; i < 200; ++i) longAnsi += "\xCE\xC4";
+  EXPECT_EQ(dropped.last.Files.Lines(),
+            (std::vector<std::string>{"C:\\\xB2\xE2\xCA\xD4\\\xB1\xCA\xBC\xC7.txt", "D:\\\x87\x5C\xB0\x61\\\xD7\xCA\xC1\xCF",
+                                      "C:\\a b\\c.doc", "C:\\" + longAnsi}));
+  EXPECT_EQ(dropped.last.DropPoint.x, 7);
+  EXPECT_EQ(dropped.last.DropPoint.y, 9);
+  EXPECT_TRUE(Released(h));
   EXPECT_EQ(list->dropsSeen, 0);
 }
 

@@ -124,18 +124,18 @@ class MainWindowLayout : public testing::Test {
   TFrmMain* form = nullptr;
 };
 
-// The window's controls as its description gives them: kind, parent (the form is
+// The window's controls as the window is meant to look: kind, parent (the form is
 // "FrmMain") and whether the control is visible in the layout (pages: whether it is the
-// active one, so not listed here). Written from the description, never from the tables
-// the window is built from, so that a wrong row there fails.
-struct PartControl {
+// active one, so not listed here). Written out here, never taken from the tables the
+// window is built from, so that a wrong row there fails.
+struct WindowControl {
   const char* name;
   ControlKind kind;
   const char* parent;
   bool visible = true;
 };
 using K = ControlKind;
-const PartControl kPartControls[] = {
+const WindowControl kWindowControls[] = {
     // Borders.
     {"ImgLeft", K::Image, "FrmMain"}, {"ImgRight", K::Image, "FrmMain"},
     {"PnlTop", K::Panel, "FrmMain"}, {"Image3", K::Image, "PnlTop"}, {"ImgCenter", K::Image, "PnlTop"},
@@ -210,14 +210,14 @@ const PartControl kPartControls[] = {
     {"RgAutorOpenType", K::RadioGroup, "TabSheet6", false},
 };
 
-TEST_F(MainWindowLayout, EveryControlIsOfItsKindOnItsParentAsTheDescriptionSays) {
+TEST_F(MainWindowLayout, EveryControlIsOfItsKindOnItsParentAsTheWindowIsMeantToLook) {
   EXPECT_EQ(FrmMain, form);
   for (const std::string& p : form->LayoutProblems) ADD_FAILURE() << p;
 
-  std::set<std::string> described;
-  for (const PartControl& r : kPartControls) {
+  std::set<std::string> listed;
+  for (const WindowControl& r : kWindowControls) {
     SCOPED_TRACE(r.name);
-    EXPECT_TRUE(described.insert(r.name).second) << "listed twice";
+    EXPECT_TRUE(listed.insert(r.name).second) << "listed twice";
     auto* ctl = dynamic_cast<zl::Control*>(form->FindComponent(r.name));
     ASSERT_NE(ctl, nullptr);
     EXPECT_TRUE(IsKind(ctl, r.kind));
@@ -225,9 +225,9 @@ TEST_F(MainWindowLayout, EveryControlIsOfItsKindOnItsParentAsTheDescriptionSays)
     EXPECT_EQ(ctl->Parent()->Name, r.parent);
     if (r.kind != ControlKind::TabSheet) { EXPECT_EQ(ctl->Visible(), r.visible); }
   }
-  // Nothing more was built than the description has.
+  // Nothing more was built than the window's controls.
   for (zl::Component* c : form->Components())
-    if (dynamic_cast<zl::Control*>(c)) { EXPECT_TRUE(described.count(c->Name)) << "not described: " << c->Name; }
+    if (dynamic_cast<zl::Control*>(c)) { EXPECT_TRUE(listed.count(c->Name)) << "not one of the window's controls: " << c->Name; }
 
   // The members name what was built.
   EXPECT_EQ(form->TVDocs, form->FindComponent("TVDocs"));
@@ -342,7 +342,115 @@ TEST_F(MainWindowLayout, DockedControlsTakeTheirPlacesAtTheLayoutSizeAndFollowAR
   check(true);
 }
 
-// The picture buttons' faces, with the sizes the description gives them; BtnFilter's
+// Every control placed by position, where it lies on its parent and the hint it carries
+// ("" for none): the system page's buttons, over their labels in the page's picture, the
+// settings page, the favourites' edit bar and the result list. A size of -1: the label
+// sizes itself to its text in the font at hand (13 pixels high with 宋体's own metrics).
+TEST_F(MainWindowLayout, PlacedControlsLieWhereTheWindowPutsThemWithTheirHints) {
+  form->Handle();
+  form->SetClientSize(899, 619);
+  struct Case { const char* name; int x, y, width, height; const char* hint; };
+  const Case cases[] = {
+      // The system page.
+      {"SpeedButton5", 8, 14, 98, 25, ""},
+      {"SpeedButton6", 107, 15, 101, 23, ""},
+      {"SpeedButton7", 210, 14, 87, 23, "我的桌面"},
+      {"SpeedButton8", 299, 14, 105, 24, "垃圾回收站"},
+      {"SpeedButton9", 7, 44, 98, 24, "控制面板"},
+      {"SpeedButton23", 106, 44, 94, 24, "历史记录"},
+      {"SpeedButton22", 207, 45, 97, 24, "收藏夹"},
+      {"SpeedButton19", 305, 45, 104, 24, "网上邻居"},
+      {"BtmManageTask", 7, 74, 96, 25, "任务管理器"},
+      {"SpeedButton17", 107, 75, 91, 24, "开始菜单"},
+      {"SpeedButton14", 204, 75, 96, 23, "程序"},
+      {"SpeedButton11", 302, 75, 108, 24, "桌面路径"},
+      {"SpeedButton16", 9, 106, 90, 22, "启动"},
+      {"SpeedButton1", 96, 107, 112, 22, "Windows系统路径"},
+      {"BtnMoreSpecDir", 216, 106, 77, 23, "更多..."},
+      // The settings page.
+      {"CbQXOnTop", 17, 7, 127, 17, ""},
+      {"MnQXAutoRun", 156, 8, 129, 17, ""},
+      {"GBQXNavSet", 5, 29, 193, 76, ""},
+      {"CbQXRefresh", 6, 19, 51, 19, ""},
+      {"LbQXCheckTime", 65, 20, -1, -1, ""},
+      {"SbCheckTime", 6, 46, 163, 17, ""},
+      {"GbQXAutoRundDoc", 202, 27, 187, 84, ""},
+      {"CbQueryAutoRunDoc", 8, 19, 137, 17, ""},
+      {"CbAutoRunDocs", 9, 37, 136, 17, ""},
+      {"BtnQXAutoRunSet", 16, 54, 111, 24, "启动文档设置"},
+      {"BtnQXDeleteAllDocs", 6, 118, 144, 26, ""},
+      {"BtnHelp", 156, 117, 122, 26, "帮助文档"},
+      {"BtnAbout", 284, 118, 122, 26, ""},
+      {"BtnQXPCStart", 417, 119, 79, 24, ""},
+      // The favourites' edit bar and the box on the list's edge.
+      {"LblQXFavName", 28, 6, 26, -1, ""},
+      {"LblQXFavPath", 28, 30, 26, -1, ""},
+      // 486 and 488 wide in the layout; the window keeps both its outer width less 140.
+      {"EdtNewFavDisplay", 57, 0, 907 - 140, 23, ""},
+      {"EdtNewFavPath", 57, 26, 907 - 140, 23, ""},
+      {"BtnQXAddToFav", 6, 0, 57, 24, ""},
+      {"BtnQXUpdateFav", 6, 26, 56, 24, ""},
+      {"CbFavEdit", 72, 0, 153, 17, ""},
+      // Over the tab row, and the result list on the window itself.
+      {"BtnQXStart", 409, 1, 79, 24, ""},
+      {"LbSearchResult", 504, 256, 273, 249, ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    zl::Control* c = Get(k.name);
+    if (!c) continue;
+    const RECT b = c->BoundsRect();
+    EXPECT_EQ(b.left, k.x);
+    EXPECT_EQ(b.top, k.y);
+    if (k.width >= 0) { EXPECT_EQ(b.right - b.left, k.width); }
+    if (k.height >= 0) { EXPECT_EQ(b.bottom - b.top, k.height); }
+    EXPECT_EQ(c->Hint(), k.hint);
+    // The real window lies there on its parent's window, too.
+    RECT r;
+    GetWindowRect(c->Handle(), &r);
+    MapWindowPoints(HWND_DESKTOP, GetParent(c->Handle()), reinterpret_cast<POINT*>(&r), 2);
+    EXPECT_EQ(Text(r), Text(b));
+  }
+  // The system page's picture lies at the page's corner, unscaled: each of its 15 buttons
+  // lies over its label there, icon and text centred in the button's rectangle.
+  zl::Bitmap picture;
+  LoadJpegResource(picture, "ImgQXPCControl", "jpg");
+  ASSERT_FALSE(picture.Empty());
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, picture.Handle());
+  auto ink = [&](int x, int y) {  // unlike the page colour
+    COLORREF c = GetPixel(dc, x, y);
+    return std::abs(GetRValue(c) - 245) + std::abs(GetGValue(c) - 250) + std::abs(GetBValue(c) - 254) > 90;
+  };
+  for (const Case& k : cases) {
+    zl::Control* c = Get(k.name);
+    if (!c || c->Parent() != form->TabSheet4) continue;
+    SCOPED_TRACE(k.name);
+    int left = k.x + k.width, right = k.x - 1, count = 0;
+    for (int y = k.y; y < k.y + k.height; ++y)
+      for (int x = k.x; x < k.x + k.width; ++x)
+        if (ink(x, y)) {
+          ++count;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    EXPECT_GT(count, 60);
+    const int gapLeft = left - k.x, gapRight = k.x + k.width - 1 - right;
+    EXPECT_GE(gapLeft, 1);
+    EXPECT_GE(gapRight, 1);
+    EXPECT_LE(std::abs(gapLeft - gapRight), 3) << gapLeft << " | " << gapRight;
+  }
+  SelectObject(dc, old);
+  DeleteDC(dc);
+
+  // The edit bar's buttons stand on its right, in a panel 67 wide; the bar is 72 high.
+  EXPECT_EQ(Get("Panel2")->Width(), 67);
+  EXPECT_EQ(Get("Panel2")->GetAlign(), zl::Align::Right);
+  EXPECT_EQ(Get("PnlNewFav")->Height(), 72);
+  EXPECT_EQ(Get("PnlNewFav")->GetAlign(), zl::Align::Top);
+}
+
+// The picture buttons' faces, each of its own size; BtnFilter's
 // fits its button. The system page's buttons have none: the page's picture carries
 // their labels.
 TEST_F(MainWindowLayout, PictureButtonsCarryTheirFaces) {
@@ -429,6 +537,7 @@ TEST_F(MainWindowLayout, OnlyControlsOnTheMainPagesShowTooltips) {
     if (zl::Control* c = Get(k.name)) { EXPECT_EQ(c->ShowHint(), k.shows) << k.name; }
 
   EXPECT_EQ(Get("TVDocs")->Hint(), "鼠标右键有更多功能");
+  EXPECT_EQ(Get("LbMyLove")->Hint(), "鼠标右键有更多功能");
   EXPECT_EQ(Get("EdtSearch")->Hint(), "请输入你要查找的关键字");
   EXPECT_EQ(Get("SpeedButton1")->Hint(), "Windows系统路径");
   EXPECT_EQ(Get("SpeedButton5")->Hint(), "");
@@ -506,6 +615,34 @@ TEST_F(MainWindowLayout, PagesInTabOrderWithTheirCaptionsAndTheLayoutsOpenPage) 
   EXPECT_EQ(form->ImageList1->Height(), 16);
 }
 
+// The image list's header as ImageList_Write stores it (the ILHEAD of the list format):
+// the images it holds, the room it has, and how many it grows by.
+struct ImageListHeader {
+  int images = -1, room = -1, grow = -1;
+};
+ImageListHeader HeaderOf(HIMAGELIST list) {
+  ImageListHeader h;
+  IStream* stream = nullptr;
+  if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream))) return h;
+  WORD head[5] = {};  // magic, version, images, room, growth
+  ULONG read = 0;
+  if (ImageList_Write(list, stream) && SUCCEEDED(stream->Seek(LARGE_INTEGER{}, STREAM_SEEK_SET, nullptr)) &&
+      SUCCEEDED(stream->Read(head, sizeof head, &read)) && read == sizeof head)
+    h = {head[2], head[3], head[4]};
+  stream->Release();
+  return h;
+}
+
+// The trees' image list holds the layout's 11 images with room for 14 before it grows,
+// by 4 at a time. The list keeps one slot more than it is asked for (comctl32 allocates
+// cInitial + 1); made with room for 4 it would have grown three times to 17 by now.
+TEST_F(MainWindowLayout, TheImageListStartsWithRoomFor14) {
+  const ImageListHeader h = HeaderOf(form->ImageList1->Handle());
+  EXPECT_EQ(h.images, 11);
+  EXPECT_EQ(h.room, 14 + 1);
+  EXPECT_EQ(h.grow, 4);
+}
+
 // A built menu as lines: one per item, in order, "> " per level of nesting, then the
 // item's name and caption, and " (hidden)" for an invisible one.
 void DumpMenu(const zl::MenuItem* item, int depth, std::vector<std::string>& out) {
@@ -518,8 +655,8 @@ void DumpMenu(const zl::MenuItem* item, int depth, std::vector<std::string>& out
   }
 }
 
-// The popup menus as the window's description gives them, in that form.
-const std::pair<const char*, std::vector<std::string>> kPartMenus[] = {
+// The window's popup menus, in that form.
+const std::pair<const char*, std::vector<std::string>> kWindowMenus[] = {
     {"popMenu",
      {"MnOpenLumvo 打开Lumvo(&S)", "N25 -", "MnQXWeb 网页 (hidden)", "MnQXDir 文件夹 (hidden)",
       "MnSoftware 软件 (hidden)", "MnDayCalify 按日期分类 (hidden)", "> MnToday 今天", "> MnYesday 昨天",
@@ -546,7 +683,7 @@ const std::pair<const char*, std::vector<std::string>> kPartMenus[] = {
 
 TEST_F(MainWindowLayout, MenusHoldTheirItemsWithCaptionsAndVisibility) {
   std::set<std::string> menus;
-  for (const auto& [name, items] : kPartMenus) {
+  for (const auto& [name, items] : kWindowMenus) {
     menus.insert(name);
     auto* pm = Get<zl::PopupMenu>(name);
     if (!pm) continue;
@@ -556,7 +693,7 @@ TEST_F(MainWindowLayout, MenusHoldTheirItemsWithCaptionsAndVisibility) {
   }
   // No other popup menu.
   for (zl::Component* c : form->Components())
-    if (dynamic_cast<zl::PopupMenu*>(c)) { EXPECT_TRUE(menus.count(c->Name)) << "not described: " << c->Name; }
+    if (dynamic_cast<zl::PopupMenu*>(c)) { EXPECT_TRUE(menus.count(c->Name)) << "not one of the window's menus: " << c->Name; }
 
   // What the user sees of the tray menu.
   std::vector<std::string> shown;
@@ -586,8 +723,7 @@ TEST_F(MainWindowLayout, TimersHaveTheirIntervalsAndOnlyTheReloadTimerRuns) {
   }
 }
 
-// The events the window binds, as the window's description lists them: component, event,
-// handler.
+// The events the window binds: component, event, handler.
 const char* const kExpectedBindings[] = {
     "FrmMain.OnCreate=FormCreate", "FrmMain.OnShow=FormShow", "FrmMain.OnCloseQuery=FormCloseQuery",
     "FrmMain.OnDestroy=FormDestroy", "FrmMain.OnResize=FormResize", "FrmMain.OnShortCut=FormShortCut",

@@ -2,6 +2,8 @@
 // kept whole, and MakeVisible.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "foundations/NodeData.h"
 #include "platform/controls/Form.h"
 
@@ -66,10 +68,21 @@ TEST(NodeData, FindNodeByTextWalksPreOrderFoldingOnlyAsciiCase) {
   EXPECT_TRUE(empty->IsVisible());
   EXPECT_EQ(t->Selected(), nullptr);
   EXPECT_EQ(FindNodeByText(*t, "missing", true), nullptr);
-
-  // Payloads stay where they were put while more are made.
-  auto* first = static_cast<TNodeData*>(alpha->Data);
-  for (int i = 0; i < 1000; ++i) NewNodeData(i);
-  EXPECT_EQ(alpha->Data, first);
   EXPECT_EQ(static_cast<TNodeData*>(again->Data)->DocIndex, 4);
+}
+
+// A node keeps the pointer it was given, so a payload must not move while thousands
+// more are made: every earlier one still reads its own index after the heap has handed
+// out again whatever memory a growing store would have let go.
+TEST(NodeData, PayloadsStayWhereTheyWerePutWhileMoreAreMade) {
+  std::vector<TNodeData*> made;
+  for (int i = 0; i < 5000; ++i) made.push_back(NewNodeData(100000 + i));
+  std::vector<std::vector<int>> filler;
+  for (size_t n = 1; n <= 2 * made.size() * sizeof(TNodeData); n *= 2)
+    for (int k = 0; k < 4; ++k) filler.emplace_back(n / sizeof(int) + 1, -1);
+  for (size_t i = 0; i < made.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(made[i]->DocIndex, 100000 + static_cast<int>(i));
+  }
+  for (size_t i = 1; i < made.size(); ++i) ASSERT_NE(made[i], made[i - 1]);
 }

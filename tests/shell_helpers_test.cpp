@@ -171,7 +171,6 @@ TEST_F(Launchers, ShellOpenUsesOpenAndDefaultUsesTheFilesVerb) {
 
 TEST_F(Launchers, OpenInExplorerStartsTheWindowsFoldersExplorer) {
   OpenInExplorer("/e,C:\\");
-  // The system's Windows folder: on a terminal server the plain one is the user's own.
   char windows[MAX_PATH];
   const UINT n = GetSystemWindowsDirectoryA(windows, MAX_PATH);
   ASSERT_GT(n, 0u);
@@ -180,6 +179,48 @@ TEST_F(Launchers, OpenInExplorerStartsTheWindowsFoldersExplorer) {
   expected += "explorer.exe";
   ExpectOneShellExecute("open", expected, SW_SHOW, "/e,C:\\");
   EXPECT_TRUE(zl::FileExists(launcher.calls.at(0).file));
+}
+
+// The shared Windows folders that the tests below put in: on a terminal server the plain
+// Windows folder (GetWindowsDirectoryA) is the user's own and holds no explorer.exe.
+const char* g_sharedWindows = "";
+UINT WINAPI SharedWindowsDir(LPSTR buffer, UINT size) {
+  const UINT n = static_cast<UINT>(strlen(g_sharedWindows));
+  if (n >= size) return n + 1;
+  memcpy(buffer, g_sharedWindows, n + 1);
+  return n;
+}
+UINT WINAPI FailingWindowsDir(LPSTR, UINT) { return 0; }
+UINT WINAPI TooLongWindowsDir(LPSTR, UINT size) { return size + 40; }
+
+TEST_F(Launchers, OpenInExplorerTakesTheSharedWindowsFolderNotTheUsersOwn) {
+  struct Restore {
+    ~Restore() { SetWindowsDirReader(nullptr); }
+  } restore;
+  char plain[MAX_PATH];
+  ASSERT_GT(GetWindowsDirectoryA(plain, MAX_PATH), 0u);
+  struct Case { const char* shared; const char* launched; };
+  const Case cases[] = {
+    {"D:\\TS\\WINDOWS", "D:\\TS\\WINDOWS\\explorer.exe"},
+    {"D:\\", "D:\\explorer.exe"},                           // a root ends with its separator
+    {"D:\\\x87\x5C", "D:\\\x87\x5C\\explorer.exe"},  // 嘰: its trail byte is '\\'
+  };
+  SetWindowsDirReader(SharedWindowsDir);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shared);
+    g_sharedWindows = c.shared;
+    ASSERT_FALSE(zl::SameText(plain, c.shared));
+    launcher.calls.clear();
+    OpenInExplorer("/e,C:\\");
+    ExpectOneShellExecute("open", c.launched, SW_SHOW, "/e,C:\\");
+  }
+  // Without a folder nothing is started: not a bare "explorer.exe" from the current folder.
+  for (SystemDirReader reader : {FailingWindowsDir, TooLongWindowsDir}) {
+    SetWindowsDirReader(reader);
+    launcher.calls.clear();
+    OpenInExplorer("/e,C:\\");
+    EXPECT_TRUE(launcher.calls.empty());
+  }
 }
 
 TEST_F(Launchers, OpenSpecialFolderHandsTheShellTheFoldersItemList) {

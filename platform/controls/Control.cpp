@@ -103,13 +103,14 @@ ShiftState MouseShiftState(WPARAM w) {
 }
 
 HFONT GetFontHandle(const FontSpec& f) {
-  static std::map<std::tuple<std::string, int, int, bool>, HFONT> cache;
-  auto key = std::make_tuple(f.Name, f.Height, f.Charset, f.Bold);
+  static std::map<std::tuple<std::string, int, int, bool, bool>, HFONT> cache;
+  auto key = std::make_tuple(f.Name, f.Height, f.Charset, f.Bold, f.Underline);
   auto it = cache.find(key);
   if (it != cache.end()) return it->second;
   LOGFONTA lf{};
   lf.lfHeight = -f.Height;
   lf.lfWeight = f.Bold ? FW_BOLD : FW_NORMAL;
+  lf.lfUnderline = f.Underline;
   lf.lfCharSet = static_cast<BYTE>(f.Charset);
   lf.lfQuality = DEFAULT_QUALITY;
   lstrcpynA(lf.lfFaceName, f.Name.c_str(), LF_FACESIZE);

@@ -34,6 +34,7 @@ struct FontSpec {
   int Charset = GB2312_CHARSET;
   COLORREF Color = RGB(0, 0, 0);
   bool Bold = false;
+  bool Underline = false;
   bool operator==(const FontSpec&) const = default;
 };
 HFONT GetFontHandle(const FontSpec& f);  // cached for the run; never free the result

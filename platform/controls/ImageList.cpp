@@ -5,9 +5,10 @@
 
 namespace zl {
 
-ImageList::ImageList(Component* owner, int width, int height) : Component(owner), width_(width), height_(height) {
+ImageList::ImageList(Component* owner, int width, int height, int initial, int grow)
+    : Component(owner), width_(width), height_(height) {
   EnsureCommonControls();
-  list_ = ImageList_Create(width, height, ILC_COLOR24 | ILC_MASK, 4, 4);
+  list_ = ImageList_Create(width, height, ILC_COLOR24 | ILC_MASK, initial, grow);
 }
 
 ImageList::~ImageList() {

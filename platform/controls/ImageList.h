@@ -11,7 +11,8 @@ class Bitmap;
 
 class ImageList : public Component {
  public:
-  explicit ImageList(Component* owner, int width = 16, int height = 16);
+  // Room for Initial images at first, Grow more each time the list is full.
+  explicit ImageList(Component* owner, int width = 16, int height = 16, int initial = 4, int grow = 4);
   ~ImageList() override;
   int Width() const { return width_; }
   int Height() const { return height_; }

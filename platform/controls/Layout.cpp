@@ -40,6 +40,8 @@ Bitmap LoadPicture(const char* name, bool& ok) {
   const void* data = nullptr;
   size_t size = 0;
   ok = FindResourceData(name, "bmp", data, size) && b.LoadFromMemory(data, size);
+  // A large picture is kept as a JPEG.
+  if (!ok) ok = FindResourceData(name, "jpg", data, size) && DecodeJpeg(data, size, b);
   return b;
 }
 
@@ -228,7 +230,8 @@ std::vector<std::string> BuildForm(Form& form, const FormLayout& layout) {
     keep(r.Name, r.Member, c);
     c->SetBounds(r.X, r.Y, r.Width, r.Height);
     c->SetAlign(r.Dock);
-    if (r.Font.Name) c->SetFont(FontSpec{r.Font.Name, r.Font.Height, r.Font.Charset, r.Font.Color, r.Font.Bold});
+    if (r.Font.Name)
+      c->SetFont(FontSpec{r.Font.Name, r.Font.Height, r.Font.Charset, r.Font.Color, r.Font.Bold, r.Font.Underline});
     if (r.Color != clDefault && r.Kind != ControlKind::Shape) c->SetColor(r.Color);
     if (r.Flags & lfShowHint) c->SetShowHint(true);
     else if (r.Flags & lfNoShowHint) c->SetShowHint(false);

@@ -105,6 +105,7 @@ struct LayoutFont {
   int Charset = GB2312_CHARSET;
   COLORREF Color = RGB(0, 0, 0);
   bool Bold = false;
+  bool Underline = false;
 };
 
 // One control. Positions are pixels at 96 dpi, relative to the parent's client area.
@@ -125,7 +126,8 @@ struct LayoutRow {
   COLORREF Color = clDefault;  // clDefault: the parent's colour
   const char* Items = "";      // RadioGroup items, Memo lines: separated by '\n'
   std::span<const std::string* const> ItemTexts = {};  // RadioGroup items kept in text entries
-  const char* Picture = "";    // Image, SpeedButton, Button: name of a "bmp" resource
+  const char* Picture = "";    // Image, SpeedButton, Button: name of a "bmp" resource (or,
+                               // for a large picture, of a "jpg" one)
   const char* PopupMenu = "";  // name of a popup menu of the menu table
   unsigned Flags = 0;          // LayoutFlag bits
   // ScrollBar: Min, Max, Position, Step = PageSize. ProgressBar: Min, Max, Position, Step.
