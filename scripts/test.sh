@@ -12,8 +12,9 @@ bash scripts/build.sh >/dev/null
 jobs="${ZL_TEST_JOBS:-$(nproc)}"
 # Each test's timeout is its TIMEOUT property (CMakeLists.txt). A test that ends with
 # Wine's X error is run once more by the emulator (scripts/wine-run.sh), which notes it
-# in ZL_RERUN_LOG; those notes are shown after the run, and ctest's summary line again
-# below them, so that it stays the last line. Nothing else is run twice.
+# in ZL_RERUN_LOG; those notes (and one if the desktop went during the run) are shown
+# after the run, and ctest's summary line again below them, so that it stays the last
+# line. Nothing else is run twice.
 export ZL_RERUN_LOG="$WINEPREFIX/reruns.log"
 zl_wine_env xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   set -u -o pipefail
@@ -22,6 +23,7 @@ zl_wine_env xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   zl_start_desktop || { echo "test: no Wine desktop, so no tests" >&2; wineserver -k; exit 1; }
   ctest --test-dir build --output-on-failure -j"$1" "${@:2}" | tee "$ZL_RERUN_LOG.ctest"
   rc=${PIPESTATUS[0]}
+  kill -0 "$zl_desktop_pid" 2>/dev/null || echo "test: the Wine desktop ended during the run" >>"$ZL_RERUN_LOG"
   wineserver -k >/dev/null 2>&1
   if [ -s "$ZL_RERUN_LOG" ]; then
     echo
