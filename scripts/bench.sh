@@ -5,29 +5,32 @@
 # Usage: scripts/bench.sh [name...]   (default: every benchmark; e.g. bench_poll)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh >/dev/null
+
+names=()
+if [ "$#" -gt 0 ]; then
+  for name in "$@"; do names+=("${name%.exe}"); done
+else
+  # From the sources, so that a program left in build/ by a removed source doesn't run.
+  for src in bench/*.cpp; do names+=("$(basename "$src" .cpp)"); done
+fi
+bash scripts/build.sh ZorLumvo "${names[@]}" >/dev/null
+programs=()
+for name in "${names[@]}"; do programs+=("build/bench/$name.exe"); done
 
 . scripts/fresh-prefix.sh
 
-if [ "$#" -gt 0 ]; then
-  programs=()
-  for name in "$@"; do programs+=("build/bench/${name%.exe}.exe"); done
-else
-  # From the sources, so that a program left in build/ by a removed source doesn't run.
-  programs=()
-  for src in bench/*.cpp; do programs+=("build/bench/$(basename "$src" .cpp).exe"); done
-fi
-
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  bash scripts/wine-prefix.sh
+zl_wine_env xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  . scripts/wine-desktop.sh
+  bash scripts/wine-prefix.sh || exit 1
   for exe in "$@"; do
     echo "== $(basename "$exe" .exe)"
-    wine "$exe" || echo "($(basename "$exe") ended with $?)"
     # Each on a desktop of its own: what one left in the tray and on the desktop must not
     # meet the next (a window of the last one, gone, ended the next with an X error).
+    zl_start_desktop || exit 1
+    wine "$exe" || echo "($(basename "$exe") ended with $?)"
     wineserver -k >/dev/null 2>&1
+    wait
   done
-  wineserver -k >/dev/null 2>&1
   true' _ "${programs[@]}"
 
 if [ "$#" -eq 0 ]; then

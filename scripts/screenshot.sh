@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out="${1:-docs/main-window.png}"
-bash scripts/build.sh >/dev/null
+bash scripts/build.sh ZorLumvo main_window_shot >/dev/null
 
 . scripts/fresh-prefix.sh
 appdir="$(mktemp -d /tmp/zl-shot.XXXXXX)"
@@ -61,9 +61,11 @@ date7=2024-05-09
 doctype7=3
 selected7=0
 INI
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-  bash scripts/wine-prefix.sh
-  cd "$1" && wine main_window_shot.exe ZorLumvo.exe main-window.bmp
+zl_wine_env xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+  . scripts/wine-desktop.sh
+  bash scripts/wine-prefix.sh || exit 1
+  zl_start_desktop || exit 1
+  (cd "$1" && wine main_window_shot.exe ZorLumvo.exe main-window.bmp)
   rc=$?
   wineserver -k >/dev/null 2>&1
   exit $rc' _ "$appdir"

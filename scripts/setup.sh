@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs everything the build and the tests need on a Debian machine, idempotently:
 # the cross compiler, Wine and its own fonts (the symbols of the caption buttons), a virtual
-# display, a CJK font, and the two libraries we cross-build for mingw (libjpeg-turbo from
-# Debian's source package, GoogleTest from Debian's googletest sources). The libraries
-# live in a cache folder outside the tree.
+# display and xwininfo (which tells when the Wine desktop is up), a CJK font, and the two
+# libraries we cross-build for mingw (libjpeg-turbo from Debian's source package,
+# GoogleTest from Debian's googletest sources). The libraries live in a cache folder
+# outside the tree.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -27,7 +28,7 @@ step() {
 }
 
 packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
-          wine wine64 fonts-wine xvfb xauth fonts-wqy-microhei cmake make dpkg-dev
+          wine wine64 fonts-wine xvfb xauth x11-utils fonts-wqy-microhei cmake make dpkg-dev
           python3 python3-pil googletest imagemagick locales)
 
 missing=()

@@ -11,6 +11,7 @@
 #include "foundations/ShellHelpers.h"
 #include "platform/controls/Seams.h"
 #include "support/Drops.h"
+#include "support/ProgramDriver.h"  // RunThisTestProgram
 
 namespace {
 
@@ -33,41 +34,6 @@ class ThrowingLauncher final : public zl::Launcher {
   zl::Launcher* previous_;
 };
 
-struct Outcome {
-  DWORD exitCode = 0;
-  std::string output;
-};
-
-// This test program run again on the tests `filter` names, in a process of its own.
-Outcome RunThisProgram(const std::string& filter) {
-  char exe[MAX_PATH] = "";
-  GetModuleFileNameA(nullptr, exe, sizeof exe);
-  SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
-  HANDLE readEnd = nullptr, writeEnd = nullptr;
-  Outcome o{~0u, ""};
-  if (!CreatePipe(&readEnd, &writeEnd, &sa, 0)) return o;
-  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
-  STARTUPINFOA si{sizeof si};
-  si.dwFlags = STARTF_USESTDHANDLES;
-  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
-  si.hStdOutput = si.hStdError = writeEnd;
-  std::string cmd = std::string("\"") + exe + "\" --gtest_color=no --gtest_also_run_disabled_tests --gtest_filter=" + filter;
-  PROCESS_INFORMATION pi{};
-  const bool started = CreateProcessA(exe, cmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
-  CloseHandle(writeEnd);
-  if (started) {
-    char buf[4096];
-    DWORD n = 0;
-    while (ReadFile(readEnd, buf, sizeof buf, &n, nullptr) && n) o.output.append(buf, n);
-    WaitForSingleObject(pi.hProcess, INFINITE);
-    GetExitCodeProcess(pi.hProcess, &o.exitCode);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-  }
-  CloseHandle(readEnd);
-  return o;
-}
-
 // Run only by UnannouncedDropFailsItsTest, which expects it to fail: a routine called
 // directly whose guard drops what the shell threw.
 TEST(DropFailure, DISABLED_UnannouncedDrop) {
@@ -76,7 +42,7 @@ TEST(DropFailure, DISABLED_UnannouncedDrop) {
 }
 
 TEST(DropFailure, UnannouncedDropFailsItsTest) {
-  const Outcome o = RunThisProgram("DropFailure.DISABLED_UnannouncedDrop");
+  const zltest::TestRun o = zltest::RunThisTestProgram("DropFailure.DISABLED_UnannouncedDrop");
   EXPECT_EQ(o.exitCode, 1u) << o.output;
   EXPECT_NE(o.output.find("failures dropped that the test did not expect:"), std::string::npos) << o.output;
   EXPECT_NE(o.output.find("at OpenUrl: the shell refused"), std::string::npos) << o.output;

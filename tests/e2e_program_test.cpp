@@ -2,7 +2,7 @@
 // files a running program, saves it when its window is closed, brings it back at the
 // next start, and keeps its last-run list when it ends through the tray menu; a
 // document deleted from the history stays deleted, and the rest stays stored, though the
-// process is killed right after.
+// process is killed right after; and what its guards drop reaches the test.
 //
 // The program keeps its files next to its executable, so each run copies the exe into a
 // temporary folder. With ZL_SHOT_DIR set, the screenshot of the main window goes there
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/StringList.h"  // FileExists
+#include "support/Drops.h"
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
 
@@ -337,6 +338,50 @@ TEST_F(ProgramRun, DeletedDocumentStaysDeletedAndTheRestStaysWhenKilled) {
   EXPECT_FALSE(TreeHasText(zltest::ReadRemoteTree(window.Docs), "第三页"));
   PostMessageA(window.Wnd, WM_CLOSE, 0, 0);
   ASSERT_TRUE(program.WaitForExit());
+}
+
+// A start-with-Windows value of the program's name that is a number, not a path: the
+// guard that reads it for the tray menu's check drops the failure and counts it as not
+// set, and so does the one that lists the Run key's values. Removed again at the end.
+class AutostartNumber {
+ public:
+  AutostartNumber() {
+    const DWORD one = 1;
+    EXPECT_EQ(RegSetKeyValueA(HKEY_LOCAL_MACHINE, kRunKey, "ZorLumvo", REG_DWORD, &one, sizeof one), ERROR_SUCCESS);
+  }
+  ~AutostartNumber() { RegDeleteKeyValueA(HKEY_LOCAL_MACHINE, kRunKey, "ZorLumvo"); }
+  AutostartNumber(const AutostartNumber&) = delete;
+  AutostartNumber& operator=(const AutostartNumber&) = delete;
+
+ private:
+  static constexpr const char* kRunKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run";
+};
+
+// Run only by DropsOfTheProgramReachTheTest, which expects it to fail: the program drops
+// a failure at its start, and this test did not announce it.
+TEST_F(ProgramRun, DISABLED_UnannouncedDropOfTheProgram) {
+  AutostartNumber number;
+  ASSERT_NO_FATAL_FAILURE(StartProgram());
+  EXPECT_TRUE(copy.Close());
+}
+
+// What the program's guards drop reaches the test that started it, with its place: an
+// announced drop is seen, and one that was not announced fails the test.
+TEST_F(ProgramRun, DropsOfTheProgramReachTheTest) {
+  {
+    AutostartNumber number;
+    zl::test::ExpectDrops notText{"IsAutostart", "TfrmRun::RefreshRunKeyList/value"};
+    ASSERT_NO_FATAL_FAILURE(StartProgram());
+    ASSERT_TRUE(copy.Close());
+    ASSERT_FALSE(notText.Seen().empty());
+    EXPECT_EQ(notText.Seen()[0].what, "(dropped in ZorLumvo.exe)");
+  }
+  const zltest::TestRun o = zltest::RunThisTestProgram("ProgramRun.DISABLED_UnannouncedDropOfTheProgram");
+  EXPECT_EQ(o.exitCode, 1u) << o.output;
+  EXPECT_NE(o.output.find("failures dropped that the test did not expect:"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("at IsAutostart: (dropped in ZorLumvo.exe)"), std::string::npos) << o.output;
+  EXPECT_NE(o.output.find("[  FAILED  ] ProgramRun.DISABLED_UnannouncedDropOfTheProgram"), std::string::npos)
+      << o.output;
 }
 
 }  // namespace

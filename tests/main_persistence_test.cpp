@@ -368,8 +368,9 @@ TEST_F(MainPersistence, RecentListOrItsBoxMissing) {
     ASSERT_EQ(Docs.size(), 1u);
     form->AddDoc("http://b.cn/2", "乙", false, "");
     EXPECT_EQ(Docs.size(), 2u);
-    if (c.list)
+    if (c.list) {
       EXPECT_EQ(RecentList->Lines(), (std::vector<std::string>{"http://b.cn/2*|*乙", "http://a.cn/1*|*甲"}));
+    }
     OpenDoc("C:\\x.txt", "x");
     form->OpenSelectedRecentItem();
     form->ShowRecentDocInPopmenu();

@@ -1,9 +1,10 @@
 #pragma once
 // The one way through which a guard drops a failure on purpose. The program's routines
 // catch everything and go on where a failure must cost only the step it stopped (a
-// damaged file, a missing key, a window that went away), and they say so here. In the
-// program nothing further happens; a test installs a recorder and fails on a drop it
-// did not expect.
+// damaged file, a missing key, a window that went away), and they say so here. A test
+// in the same process installs a recorder and fails on a drop it did not expect. When the
+// environment variable ZL_DROP_LOG names a file, each drop's place is also appended to
+// it, one line each: so a test that starts the program sees its drops too.
 
 namespace zl {
 

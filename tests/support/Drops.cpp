@@ -61,8 +61,7 @@ class DropListener : public testing::EmptyTestEventListener {
 
 }  // namespace
 
-void RecordDrop(const char* where) {
-  Drop d{where ? where : "", WhatWasThrown()};
+void RecordDrop(Drop d) {
   std::lock_guard lock(g_mutex);
   for (auto it = g_guards.rbegin(); it != g_guards.rend(); ++it) {
     if ((*it)->Takes(d.where)) {
@@ -106,9 +105,16 @@ bool ExpectDrops::Takes(const std::string& where) const {
   return places_.empty() || std::find(places_.begin(), places_.end(), where) != places_.end();
 }
 
+namespace {
+
+// The recorder of this process's own drops, inside the guard's catch block.
+void RecordOwnDrop(const char* where) { RecordDrop(Drop{where ? where : "", WhatWasThrown()}); }
+
+}  // namespace
+
 void InstallDropListener() {
   testing::UnitTest::GetInstance()->listeners().Append(new DropListener);
-  SetDropRecorder(RecordDrop);
+  SetDropRecorder(RecordOwnDrop);
 }
 
 }  // namespace zl::test

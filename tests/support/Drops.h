@@ -28,12 +28,16 @@ class ExpectDrops {
   std::vector<Drop> Seen() const;
 
  private:
-  friend void RecordDrop(const char* where);
+  friend void RecordDrop(Drop drop);
   bool Takes(const std::string& where) const;
 
   std::vector<std::string> places_;
   std::vector<Drop> seen_;
 };
+
+// A drop seen outside this process (a program the test started, through its drop log):
+// taken by the innermost ExpectDrops that names its place, as a drop of this process is.
+void RecordDrop(Drop drop);
 
 // Records every drop from now on, and fails each test on the drops it did not expect.
 void InstallDropListener();

@@ -3,8 +3,11 @@
 #include <commctrl.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/base/StringList.h"
+#include "support/Drops.h"
+#include "support/TempDir.h"  // ReadFileBytes
 
 namespace zltest {
 
@@ -60,11 +63,37 @@ bool WaitUntil(const std::function<bool()>& ready, DWORD timeoutMs) {
   }
 }
 
-bool ChildProcess::Start(const std::string& exe, const std::string& dir) {
+namespace {
+
+// This process's environment block with `over` ("NAME=value" each) put over it.
+std::string EnvironmentWith(const std::vector<std::string>& over) {
+  auto nameOf = [](const std::string& entry) {
+    // A name may start with "=" (the drive folders, "=C:=C:\\").
+    const size_t eq = entry.find('=', 1);
+    return entry.substr(0, eq);
+  };
+  std::string block;
+  if (char* env = GetEnvironmentStringsA()) {
+    for (const char* p = env; *p; p += std::strlen(p) + 1) {
+      const std::string entry = p;
+      bool replaced = false;
+      for (const std::string& o : over) replaced = replaced || lstrcmpiA(nameOf(o).c_str(), nameOf(entry).c_str()) == 0;
+      if (!replaced) block += entry + '\0';
+    }
+    FreeEnvironmentStringsA(env);
+  }
+  for (const std::string& o : over) block += o + '\0';
+  return block + '\0';
+}
+
+}  // namespace
+
+bool ChildProcess::Start(const std::string& exe, const std::string& dir, const std::vector<std::string>& environment) {
   Kill();
   STARTUPINFOA si{sizeof si};
   std::string cmd = "\"" + exe + "\"";
-  if (!CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+  std::string env = environment.empty() ? std::string() : EnvironmentWith(environment);
+  if (!CreateProcessA(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, env.empty() ? nullptr : env.data(),
                       dir.empty() ? nullptr : dir.c_str(), &si, &pi_)) {
     pi_ = {};
     return false;
@@ -104,17 +133,39 @@ std::string BuiltFile(const std::string& relative) {
   return s.substr(0, s.find_last_of('\\') + 1) + relative;
 }
 
+ProgramCopy::~ProgramCopy() {
+  process.Kill();
+  TakeDrops();
+}
+
 testing::AssertionResult ProgramCopy::Install(const std::string& into) {
   folder = into;
   exe = folder + "ZorLumvo.exe";
+  dropLog = folder + "drops.log";
+  DeleteFileA(dropLog.c_str());
+  dropsTaken_ = 0;
   if (GetFileAttributesA(BuiltProgram().c_str()) == INVALID_FILE_ATTRIBUTES)
     return testing::AssertionFailure() << "not built: " << BuiltProgram();
   if (!CopyFileA(BuiltProgram().c_str(), exe.c_str(), FALSE)) return testing::AssertionFailure() << "cannot copy to " << exe;
   return testing::AssertionSuccess();
 }
 
+void ProgramCopy::TakeDrops() {
+  if (dropLog.empty()) return;
+  const std::string log = ReadFileBytes(dropLog);
+  // Whole lines only: the program may be writing the next one.
+  const size_t end = log.find_last_of('\n');
+  if (end == std::string::npos || end + 1 <= dropsTaken_) return;
+  zl::StringList lines;
+  lines.SetText(log.substr(dropsTaken_, end + 1 - dropsTaken_));
+  dropsTaken_ = end + 1;
+  for (const std::string& where : lines.Lines()) zl::test::RecordDrop({where, "(dropped in ZorLumvo.exe)"});
+}
+
 testing::AssertionResult ProgramCopy::Start() {
-  if (!process.Start(exe, folder)) return testing::AssertionFailure() << "cannot start " << exe;
+  TakeDrops();  // what the run before dropped, if it was killed
+  if (!process.Start(exe, folder, {"ZL_DROP_LOG=" + dropLog}))
+    return testing::AssertionFailure() << "cannot start " << exe;
   main = WaitForTopWindow(process.Pid(), nullptr, kMainCaption, true);
   if (!main) return testing::AssertionFailure() << "no visible window '" << kMainCaption << "'";
   shownAt_ = GetTickCount64();
@@ -135,9 +186,39 @@ void ProgramCopy::WaitForFirstRunLoad() {
 testing::AssertionResult ProgramCopy::Close() {
   PostMessageA(main, WM_CLOSE, 0, 0);
   if (!process.WaitForExit()) return testing::AssertionFailure() << "the program did not end after WM_CLOSE";
+  TakeDrops();
   if (process.ExitCode() != 0)
     return testing::AssertionFailure() << "the program ended with code 0x" << std::hex << process.ExitCode();
   return testing::AssertionSuccess();
+}
+
+TestRun RunThisTestProgram(const std::string& filter) {
+  char exe[MAX_PATH] = "";
+  GetModuleFileNameA(nullptr, exe, sizeof exe);
+  SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+  HANDLE readEnd = nullptr, writeEnd = nullptr;
+  TestRun o;
+  if (!CreatePipe(&readEnd, &writeEnd, &sa, 0)) return o;
+  SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
+  STARTUPINFOA si{sizeof si};
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+  si.hStdOutput = si.hStdError = writeEnd;
+  std::string cmd = std::string("\"") + exe + "\" --gtest_color=no --gtest_also_run_disabled_tests --gtest_filter=" + filter;
+  PROCESS_INFORMATION pi{};
+  const bool started = CreateProcessA(exe, cmd.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+  CloseHandle(writeEnd);
+  if (started) {
+    char buf[4096];
+    DWORD n = 0;
+    while (ReadFile(readEnd, buf, sizeof buf, &n, nullptr) && n) o.output.append(buf, n);
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    GetExitCodeProcess(pi.hProcess, &o.exitCode);
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
+  }
+  CloseHandle(readEnd);
+  return o;
 }
 
 bool Answers(HWND w, DWORD timeoutMs) {

@@ -30,8 +30,9 @@ class ChildProcess {
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
 
-  // Starts `exe` in folder `dir` (empty: the test's own); false when it could not be started.
-  bool Start(const std::string& exe, const std::string& dir = "");
+  // Starts `exe` in folder `dir` (empty: the test's own), with the test's environment and
+  // `environment` ("NAME=value" each) over it; false when it could not be started.
+  bool Start(const std::string& exe, const std::string& dir = "", const std::vector<std::string>& environment = {});
   bool Running() const;
   bool WaitForExit(DWORD timeoutMs = kLongWaitMs);
   DWORD ExitCode() const;
@@ -51,10 +52,22 @@ constexpr const char* kMainCaption = "ZorLumvo 2.5";
 
 // The real program, started from `folder` (it keeps its files beside its executable, so
 // each run copies it there first). Start waits for its visible main window.
+//
+// Every failure the program's guards drop counts as a drop of the test (zl::test::Drops):
+// the program appends each drop's place to its drop log (ZL_DROP_LOG), and the test takes
+// them in when the program is started again, when it is closed, when TakeDrops is called
+// and at the end, so a drop the test did not announce with ExpectDrops fails it.
 class ProgramCopy {
  public:
+  ProgramCopy() = default;
+  ~ProgramCopy();
+  ProgramCopy(const ProgramCopy&) = delete;
+  ProgramCopy& operator=(const ProgramCopy&) = delete;
+
   testing::AssertionResult Install(const std::string& folder);
   testing::AssertionResult Start();
+  // The drops logged since the last call, each recorded as a drop of the test.
+  void TakeDrops();
   // The first-run load runs once, 1.5 s after the window is created, and shows the
   // progress bar while it works: waits until it has surely come and gone.
   void WaitForFirstRunLoad();
@@ -63,11 +76,21 @@ class ProgramCopy {
 
   ChildProcess process;
   HWND main = nullptr;
-  std::string exe, folder;
+  std::string exe, folder, dropLog;
 
  private:
   ULONGLONG shownAt_ = 0;
+  size_t dropsTaken_ = 0;  // bytes of the drop log already taken
 };
+
+// This test program run again, in a process of its own, on the tests `filter` names
+// (disabled ones too): how it ended and everything it printed. For a test that must
+// see another one fail.
+struct TestRun {
+  DWORD exitCode = ~0u;
+  std::string output;
+};
+TestRun RunThisTestProgram(const std::string& filter);
 
 // Whether the window's thread handles a message within `timeoutMs`.
 bool Answers(HWND w, DWORD timeoutMs);
