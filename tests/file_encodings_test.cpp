@@ -154,7 +154,7 @@ TEST_F(FileEncodings, Utf16SettingsFileIsWrittenBackInUtf16) {
     const std::string file = dir.File(SettingsFileName);
     const std::string mark = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
     Restart([&] { WriteFileBytes(file, Utf16Bytes(settings, bigEndian)); });
-    form->LoadSettings();
+    LoadAll();  // with the first-run load: a close before it writes the favourites only
     EXPECT_TRUE(form->CbAutoRunDocs->Checked());
     EXPECT_FALSE(form->CbQXRefresh->Checked());
     EXPECT_EQ(form->SbCheckTime->Position(), 44);
@@ -172,7 +172,7 @@ TEST_F(FileEncodings, Utf16SettingsFileIsWrittenBackInUtf16) {
     std::string bytes = ReadFileBytes(file);
     EXPECT_EQ(bytes.substr(0, 2), mark);
     EXPECT_NE(bytes.find(Utf16Bytes(own, bigEndian, false)), std::string::npos) << "the user's sections changed";
-    form->LoadSettings();
+    LoadAll();
     EXPECT_TRUE(form->CbAutoRunDocs->Checked());
     EXPECT_FALSE(form->CbQXRefresh->Checked());
     EXPECT_EQ(form->SbCheckTime->Position(), 44);
