@@ -54,6 +54,8 @@ const UINT kTaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
 
 }  // namespace
 
+std::string MainWindowCaption() { return ProductName + " 2.5"; }
+
 void TFrmMain::FormCreate(zl::Component* Sender) {
   try {
     // Our windows paint without flicker as they are, so there is no double buffering
@@ -135,7 +137,7 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
 
 void TFrmMain::ApplyTextsAndImages() {
   try {
-    SetCaption(ProductName + " 2.5");
+    SetCaption(MainWindowCaption());
     for (int i = FirstMainWindowCaption; i < UiTextCount; ++i) {
       const std::string& text = *UiTextTable[i];
       const char* target = kCaptionTargets[i - FirstMainWindowCaption];
