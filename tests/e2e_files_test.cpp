@@ -166,6 +166,15 @@ class Files : public testing::Test {
     })) << "the typed x did not reach the end of the memo: " << Hex(WholeText(memo));
   }
 
+  // Log-off: Windows asks, then ends the session, and the program saves as a close does.
+  void EndSession() {
+    DWORD_PTR answer = 0;
+    ASSERT_TRUE(SendMessageTimeoutA(program.main, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                                    &answer));
+    ASSERT_TRUE(SendMessageTimeoutA(program.main, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_ABORTIFHUNG, 5000,
+                                    &answer));
+  }
+
   zltest::TempDir dir;
   zltest::ProgramCopy program;
   HWND memo = nullptr;
@@ -237,12 +246,17 @@ TEST_F(Files, UntouchedNotesKeepTheirBytesTypedOnesAreSaved) {
     WriteFileBytes(note, c.note);
 
     ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(EndSession());
+    EXPECT_TRUE(SameBytes(ReadFileBytes(note), c.note)) << "the log-off save wrote the untouched notes";
     ASSERT_TRUE(program.Close());
     EXPECT_TRUE(SameBytes(ReadFileBytes(note), c.note)) << "untouched notes were written over";
 
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_NO_FATAL_FAILURE(TypeIntoMemo());
     const std::string typed = WholeText(memo);
+    ASSERT_NO_FATAL_FAILURE(EndSession());
+    EXPECT_TRUE(SameBytes(ReadFileBytes(note), AsSaved(typed))) << "the log-off save lost the typed notes";
+    WriteFileBytes(note, c.note);
     ASSERT_TRUE(program.Close());
     EXPECT_TRUE(SameBytes(ReadFileBytes(note), AsSaved(typed))) << "the typed notes were not saved";
   }
