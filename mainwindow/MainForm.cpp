@@ -108,6 +108,7 @@ void TFrmMain::BindEvents() {
   for (std::string& p : zl::BindEvents(*this, mainlayout::Bindings())) LayoutProblems.push_back(std::move(p));
   AddMessageHandler(WM_SYSCOMMAND, [this](zl::Message& m) { return WMSysCommand(m); });
   AddMessageHandler(zl::WM_ZL_TRAYICON, [this](zl::Message& m) { return WMTrayIcon(m); });
+  AddMessageHandler(zl::WM_ZL_SHOWAGAIN, [this](zl::Message& m) { return WMShowAgain(m); });
 }
 
 // Handlers that do nothing: the window's activation, two controls that never show, the

@@ -19,6 +19,9 @@
 #include "dialogs/DialogLayout.h"
 #include "platform/controls/Form.h"
 
+// The main window's caption: ProductName (LoadUiTexts fills it) and the version.
+std::string MainWindowCaption();
+
 struct StoredDoc;
 struct TMyDoc;
 class TDropFilesInfo;
@@ -493,6 +496,7 @@ class TFrmMain : public dialogs::MainFramedForm {
   // Window messages the form answers itself (true: handled).
   bool WMTrayIcon(zl::Message& Msg);
   bool WMSysCommand(zl::Message& Msg);
+  bool WMShowAgain(zl::Message& Msg);  // WM_ZL_SHOWAGAIN
 
   // ---- Handlers that nothing binds --------------------------------------------------------
   void PageChangeHook();

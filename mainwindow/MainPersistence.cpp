@@ -127,19 +127,27 @@ void TFrmMain::LoadSettings() {
     if (SavedHeight > 0) SetHeight(SavedHeight);
 
     NotePath = AppDir() + "note.txt";
-    zl::StringList notes;
-    switch (notes.LoadFromFileIfAny(NotePath)) {
-      case zl::FileRead::Read:
-        // The edit control ends its text at a zero byte, and everything after it would be
-        // lost at the next save: it shows as a blank instead.
-        for (std::string& line : notes.Lines()) std::replace(line.begin(), line.end(), '\0', ' ');
-        MmNote->SetLines(notes.Lines());
-        break;
-      case zl::FileRead::Unreadable:
-        NoteUnread(UnreadFiles, NotePath);
-        break;
-      case zl::FileRead::Missing:
-        break;
+    try {
+      zl::StringList notes;
+      switch (notes.LoadFromFileIfAny(NotePath)) {
+        case zl::FileRead::Read:
+          // The edit control ends its text at a zero byte: it shows as a blank instead.
+          for (std::string& line : notes.Lines()) std::replace(line.begin(), line.end(), '\0', ' ');
+          MmNote->SetLines(notes.Lines());
+          // The control can't hold every byte of a file (a lone lead byte, UTF-8): the
+          // notes are written back only once they are changed.
+          MmNote->SetModified(false);
+          break;
+        case zl::FileRead::Unreadable:
+          NoteUnread(UnreadFiles, NotePath);
+          break;
+        case zl::FileRead::Missing:
+          break;
+      }
+    } catch (...) {
+      // Notes that did not load whole must not be saved over the file.
+      zl::DropFailure("TFrmMain::LoadSettings/notes");
+      NoteUnread(UnreadFiles, NotePath);
     }
   } catch (...) {
     // The first failure skips the rest; the controls keep their layout states.
@@ -176,9 +184,14 @@ void TFrmMain::SaveSettings() {
   // The notes are the user's own text: they are written even when the settings were not.
   try {
     if (!NotePath.empty() && MmNote && MayOverwrite(NotePath)) {
-      zl::StringList notes;
-      notes.Lines() = MmNote->Lines();
-      notes.SaveToFile(NotePath);
+      // Notes nobody changed keep the file's bytes; a missing file is made, empty or not.
+      if (MmNote->Modified() || !zl::FileExists(NotePath)) {
+        zl::StringList notes;
+        notes.Lines() = MmNote->Lines();
+        notes.SaveToFile(NotePath);
+      } else {
+        DeleteFileA((NotePath + zl::TempSuffix).c_str());  // what a killed save left, as a save replaces it
+      }
     }
   } catch (...) {
     zl::DropFailure("TFrmMain::SaveSettings/notes");

@@ -30,6 +30,8 @@ const UINT kTaskbarCreated = RegisterWindowMessageA("TaskbarCreated");
 
 }  // namespace
 
+std::string MainWindowCaption() { return ProductName + " 2.5"; }
+
 void TFrmMain::FormCreate(zl::Component* Sender) {
   try {
     // Our windows paint without flicker as they are, so there is no double buffering
@@ -111,7 +113,7 @@ void TFrmMain::FormCreate(zl::Component* Sender) {
 
 void TFrmMain::ApplyTextsAndImages() {
   try {
-    SetCaption(ProductName + " 2.5");
+    SetCaption(MainWindowCaption());
     // The layout's rows name the text entries their captions are kept in; the window was
     // built before the table was filled. The buttons' faces came with the layout.
     zl::ApplyTexts(*this, mainlayout::Layout());

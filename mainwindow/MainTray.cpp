@@ -151,6 +151,21 @@ bool TFrmMain::WMTrayIcon(zl::Message& Msg) {
   return true;
 }
 
+// The program started again: that copy ends at once, and this one comes back at the
+// bottom-right, in front, as a left click on the tray icon brings it (without the
+// click's poll: a second start changes nothing of what this copy holds).
+bool TFrmMain::WMShowAgain(zl::Message& Msg) {
+  try {
+    Show();
+    SetForegroundWindow(Handle());
+    ShowMainWindow();
+  } catch (...) {
+    zl::DropFailure("TFrmMain::WMShowAgain");
+  }
+  Msg.Result = 0;
+  return true;
+}
+
 bool TFrmMain::WMSysCommand(zl::Message& Msg) {
   try {
     // The command exactly: a minimise sent with its low bits set is left to the system.

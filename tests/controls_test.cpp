@@ -145,6 +145,51 @@ TEST(Edit, OnChangeFollowsTypingAndCodeButNotWindowRecreation) {
   EXPECT_EQ(seen.size(), 2u);
 }
 
+// The modified flag says whether the text changed since it was set clear: typed in
+// the window or set by code, not the text a new window is given. It outlives the window.
+TEST(Edit, ModifiedByTypingOrCodeNotByANewWindow) {
+  TestForm f;
+  auto* e = new Edit(&f);
+  int changes = 0;
+  e->OnChange = [&](Component*) { ++changes; };
+  e->SetText("载入的文字");
+  e->SetModified(false);
+  e->SetParent(&f);
+  ASSERT_NE(e->HandleIfAllocated(), nullptr);
+  EXPECT_FALSE(e->Modified());
+  EXPECT_EQ(changes, 0) << "the new window's text is no change";
+  SendMessageA(e->Handle(), WM_CHAR, 'x', 0);
+  EXPECT_TRUE(e->Modified());
+  e->RecreateWnd();
+  EXPECT_TRUE(e->Modified()) << "lost with the old window";
+  e->SetModified(false);
+  EXPECT_FALSE(e->Modified());
+  e->SetText("代码给的");
+  EXPECT_TRUE(e->Modified());
+}
+
+// A text from outside the program reaches a control's new window whole, whatever its
+// first byte (as a window name, 0xFF starts a resource number to Wine) and length.
+TEST(Control, TextReachesTheNewWindowWholeWhateverItsFirstByteAndLength) {
+  const std::string texts[] = {"\xFF\x01\x02 尾巴", "\xFE\x50\xFE\x51 笔记", std::string("\xFF\xFE" "a\x01 b"),
+                               "\xFF" + std::string(20 * 1024, 'x'), "\xFF" + std::string(40 * 1024, 'y')};
+  for (const std::string& t : texts) {
+    SCOPED_TRACE(t.substr(0, 8) + "... " + std::to_string(t.size()) + " bytes");
+    TestForm f;
+    struct Kind { const char* name; Control* c; } kinds[] = {
+        {"edit", new Edit(&f)}, {"memo", new Memo(&f)}, {"check box", new CheckBox(&f)},
+        {"button", new Button(&f)}, {"label", new Label(&f)}, {"group box", new GroupBox(&f)}};
+    for (const Kind& k : kinds) {
+      k.c->SetCaption(t);
+      k.c->SetParent(&f);
+      HWND h = k.c->Handle();
+      std::string got(t.size() + 16, '\0');
+      got.resize(static_cast<size_t>(GetWindowTextA(h, got.data(), static_cast<int>(got.size()))));
+      EXPECT_TRUE(got == t) << k.name << ": " << got.size() << " bytes, first " << got.substr(0, 8);
+    }
+  }
+}
+
 TEST(Memo, LinesAndTextAgree) {
   TestForm f;
   auto* m = Make<Memo>(&f, 0, 0, 0, 0, Align::Client);

@@ -385,16 +385,18 @@ TEST_F(Hostile, DamagedFilesLoseNoWellFormedEntry) {
 }
 
 // The edit control that shows the notes ends its text at a zero byte: a zero byte in
-// note.txt must not cost what follows it (the load makes it a blank).
+// note.txt must not cost what follows it (the load makes it a blank in the memo), and
+// notes nobody changed keep their bytes, zeros and all.
 TEST_F(Hostile, ZeroByteInTheNotesKeepsWhatFollows) {
   using namespace std::string_literals;
   Fixture f;
   f.AddListLine("http://zero.example/*|*零");
   f.note = "前面\0后面\r\n第二行\r\n\0\0\r\n最后一行"s;
-  f.noteLines = {"前面 后面", "第二行", "最后一行"};
+  f.noteLines = {"前面\0后面"s, "第二行", "\0\0"s, "最后一行"};
   Write(f);
   ASSERT_NO_FATAL_FAILURE(RunOnce());
   ExpectKept(f);
+  EXPECT_EQ(zltest::ReadFileBytes(dir.File("note.txt")), f.note);
 }
 
 // A top-level window of the test's own that counts how often its title is read. Every

@@ -318,13 +318,21 @@ TEST_F(MainPersistence, MissingFilesStartEmptyAndAreCreated) {
 }
 
 // The notes go through the edit control, whose text ends at a zero byte: a zero byte in
-// note.txt shows as a blank, and nothing after it is lost at the next save.
+// note.txt shows as a blank, and nothing after it is lost. Notes left as they were keep
+// the file's bytes; changed ones are written as the memo holds them.
 TEST_F(MainPersistence, ZeroByteInTheNotesBecomesABlank) {
-  WriteFileBytes(dir.File("note.txt"), std::string("甲") + '\0' + "乙\r\n" + '\0' + "丙\r\n末行");
+  const std::string stored = std::string("甲") + '\0' + "乙\r\n" + '\0' + "丙\r\n末行";
+  WriteFileBytes(dir.File("note.txt"), stored);
   form->LoadSettings();
   EXPECT_EQ(form->MmNote->Lines(), (std::vector<std::string>{"甲 乙", " 丙", "末行"}));
   form->SaveSettings();
-  EXPECT_EQ(ReadFileBytes(dir.File("note.txt")), Lines({"甲 乙", " 丙", "末行"}));
+  EXPECT_EQ(ReadFileBytes(dir.File("note.txt")), stored);
+
+  Restart();
+  form->LoadSettings();
+  form->MmNote->SetLines({"甲 乙", " 丙", "末行", "新"});
+  form->SaveSettings();
+  EXPECT_EQ(ReadFileBytes(dir.File("note.txt")), Lines({"甲 乙", " 丙", "末行", "新"}));
 }
 
 // A save that was cut short leaves its temporary file beside the real one. The next

@@ -28,8 +28,6 @@ Control* AttachedControl(HWND h) {
   return it == m.end() ? nullptr : it->second;
 }
 
-// Texts longer than this are not handed to CreateWindowEx (see CreateWnd).
-constexpr size_t kLongCreateText = 16 * 1024;
 std::function<void(const std::exception*)> g_exceptionHandler;
 
 PopupShortCutFn g_popupShortCut = nullptr;
@@ -329,14 +327,14 @@ void Control::CreateWnd() {
   if (visible_) p.Style |= WS_VISIBLE;
   if (!enabled_) p.Style |= WS_DISABLED;
   bool own = p.ClassName.empty();
-  // Wine carries the window name of CreateWindowEx in a string with a 16-bit length, so
-  // a text of 32 K characters or more (a long note) arrives cut or empty. WM_SETTEXT has
-  // no such limit: a long text goes in that way, once the window has its font (an edit
-  // lays its lines out again for a new font, which costs more than the text itself).
-  const bool longText = caption_.size() > kLongCreateText;
-  HWND h = CreateWindowExA(p.ExStyle, own ? PlainWindowClass() : p.ClassName.c_str(), longText ? "" : caption_.c_str(),
-                           p.Style, left_, top_, width_, height_, p.ParentWnd, p.Id,
-                           GetModuleHandleA(nullptr), own ? this : nullptr);
+  // The window is made without a name and gets its text by WM_SETTEXT below. As a
+  // window name the text is not taken as it stands: one that begins with 0xFF is a
+  // resource number to Wine (the ordinal form of dialog templates), which keeps only its
+  // first bytes, and Wine carries the name in a string with a 16-bit length, so a text of
+  // 32 K characters or more arrives cut or empty. The notes and stored names and paths
+  // are the user's text, whatever their first byte and length.
+  HWND h = CreateWindowExA(p.ExStyle, own ? PlainWindowClass() : p.ClassName.c_str(), "", p.Style, left_, top_,
+                           width_, height_, p.ParentWnd, p.Id, GetModuleHandleA(nullptr), own ? this : nullptr);
   if (!h) return;
   if (!own) Attach(h, false);
   if (parent_ && (p.Style & WS_CHILD)) {
@@ -351,8 +349,10 @@ void Control::CreateWnd() {
       }
     SetWindowPos(h, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   }
+  // After the font: an edit lays its lines out again for a new font, which costs more
+  // than the text itself.
   ApplyFont();
-  if (longText) SetWindowTextA(h, caption_.c_str());
+  if (!caption_.empty()) SetWindowTextA(h, caption_.c_str());
   AfterCreateHandle();
   if (g_hintChanged) g_hintChanged(this);
   for (Control* c : controls_)

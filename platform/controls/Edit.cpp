@@ -26,7 +26,32 @@ std::string Edit::Text() const {
   return s;
 }
 
-void Edit::SetText(const std::string& s) { SetCaption(s); }
+void Edit::SetText(const std::string& s) {
+  SetCaption(s);
+  modified_ = true;  // WM_SETTEXT clears the window's own flag
+}
+
+bool Edit::Modified() const {
+  HWND h = HandleIfAllocated();
+  return modified_ || (h && SendMessageA(h, EM_GETMODIFY, 0, 0));
+}
+
+void Edit::SetModified(bool m) {
+  modified_ = m;
+  if (HWND h = HandleIfAllocated()) SendMessageA(h, EM_SETMODIFY, m, 0);
+}
+
+// A new window gets the control's text, which is no change of it.
+void Edit::CreateWnd() {
+  quiet_ = true;
+  try {
+    Control::CreateWnd();
+  } catch (...) {
+    quiet_ = false;
+    throw;
+  }
+  quiet_ = false;
+}
 
 void Edit::SetBorder(bool b) {
   if (b == border_) return;
@@ -54,6 +79,7 @@ bool Edit::HandleNotify(Message& m) {
 }
 
 void Edit::BeforeDestroyHandle() {
+  if (SendMessageA(HandleIfAllocated(), EM_GETMODIFY, 0, 0)) modified_ = true;
   quiet_ = true;
   Control::SetCaption(Text());  // keep the text for the next window
   quiet_ = false;

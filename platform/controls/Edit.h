@@ -15,16 +15,23 @@ class Edit : public Control {
   void SetFlat(bool f);     // a plain one-line border instead of the sunken edge
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool r);
+  // Whether the text changed since SetModified(false): typed, pasted or cut in the
+  // window (its EM_GETMODIFY flag), or given by SetText. A new window for the control
+  // keeps the answer.
+  bool Modified() const;
+  void SetModified(bool m);
   NotifyEvent OnChange;
 
  protected:
   void CreateParamsFor(CreateParams& p) override;
+  void CreateWnd() override;
   bool HandleNotify(Message& m) override;
   void BeforeDestroyHandle() override;
 
  private:
   bool border_ = true, flat_ = false, readOnly_ = false;
-  bool quiet_ = false;  // the window is being torn down: its text changes are not news
+  bool modified_ = false;  // set by code, or carried over from a window that went
+  bool quiet_ = false;  // the window is being made or torn down: its text changes are not news
 };
 
 }  // namespace zl

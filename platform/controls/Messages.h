@@ -10,6 +10,7 @@ enum : UINT {
   WM_ZL_TRAYICON = WM_USER + 1,
   WM_ZL_FIRST = WM_APP + 0x100,
   WM_ZL_RELEASE = WM_ZL_FIRST + 2,    // deferred destruction of a form
+  WM_ZL_SHOWAGAIN = WM_ZL_FIRST + 3,  // from a second start of the program: show the main window
   WM_ZL_TEST = WM_ZL_FIRST + 0x80,    // WM_ZL_TEST.. : reserved for the test drivers
 };
 
