@@ -128,25 +128,37 @@ TEST_F(ProgramWindows, KeysTypedAsAWindowOpensReachIt) {
 }
 
 // With "窗体总在最上方" ticked the main window stays above every other window; the about
-// box opened from it, first and again, is above it all the same: a click on its picture
-// is the about box's (it opens the home page).
+// box opened from it is above it all the same, first, again after a click on the main
+// window brought that one forward over it, and after it was closed: a click on its
+// picture is the about box's (it opens the home page).
 TEST_F(ProgramWindows, TheAboutBoxOverTheOnTopMainWindowTakesTheClick) {
   ClickMiddle(form->CbQXOnTop);
   zltest::Settle();
   ASSERT_TRUE(form->CbQXOnTop->Checked());
   ASSERT_EQ(form->GetFormStyle(), zl::FormStyle::StayOnTop);
-  for (int opening = 1; opening <= 2; ++opening) {
-    SCOPED_TRACE(opening);
+  struct Opening {
+    const char* name;
+    void (*before)(TFrmMain&);
+  } openings[] = {
+      {"first", [](TFrmMain&) {}},
+      {"after a click on the main window", [](TFrmMain& f) { ClickMiddle(f.EdtSearch); }},
+      {"after closing it", [](TFrmMain&) { ClickMiddle(FrmVersion->BtnClose); }},  // it is hidden, not freed
+  };
+  for (const Opening& o : openings) {
+    SCOPED_TRACE(o.name);
+    o.before(*form);
+    zltest::Settle();
     launches.calls.clear();
     ClickMiddle(form->BtnAbout);
     ASSERT_TRUE(zltest::PumpUntil([&] { return FrmVersion && IsWindowVisible(FrmVersion->Handle()); }));
     zltest::Settle();
+    EXPECT_TRUE(ActiveWithFocus(FrmVersion->Handle()));  // as it opens, before any click on it
     const POINT p = zltest::MiddleOf(FrmVersion->Image1->Handle(), FrmVersion->Image1->ClientRect());
     RECT mainRect;
     GetWindowRect(form->Handle(), &mainRect);
     ASSERT_TRUE(PtInRect(&mainRect, p));  // the main window lies under that point too
     EXPECT_EQ(GetAncestor(WindowFromPoint(p), GA_ROOT), FrmVersion->Handle());
-    if (opening == 1)
+    if (o.before == openings[1].before)
       if (const char* shots = std::getenv("ZL_SHOT_DIR"))
         zltest::SaveScreenOfWindow(GetDesktopWindow(), std::string(shots) + "\\about_over_on_top.bmp");
     ASSERT_TRUE(zltest::MovePointerTo(p));
@@ -154,9 +166,6 @@ TEST_F(ProgramWindows, TheAboutBoxOverTheOnTopMainWindowTakesTheClick) {
     zltest::Settle();
     EXPECT_EQ(launches.calls.size(), 1u);
     EXPECT_TRUE(ActiveWithFocus(FrmVersion->Handle()));
-    ClickMiddle(FrmVersion->BtnClose);  // closing only hides it
-    zltest::Settle();
-    ASSERT_FALSE(IsWindowVisible(FrmVersion->Handle()));
   }
 }
 
