@@ -5,6 +5,7 @@
 
 #include "foundations/Autostart.h"
 #include "mainwindow/MainLayout.h"
+#include "mainwindow/TabStrips.h"
 #include "platform/controls/ApplicationEvents.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
@@ -92,6 +93,12 @@ void TFrmMain::BuildFromLayout() {
   ApplicationEvents2->Name = "ApplicationEvents2";
 
   // What the tables do not say.
+  // The tab rows are pictures with the labels drawn in: each tab is where its picture
+  // shows it, whatever the desktop's font measures.
+  if (TVControl)
+    TVControl->SetTabWidths({std::begin(tabstrips::kToolButtonsTabs), std::end(tabstrips::kToolButtonsTabs)});
+  if (TVAllDocs)
+    TVAllDocs->SetTabWidths({std::begin(tabstrips::kMonitorBtnTabs), std::end(tabstrips::kMonitorBtnTabs)});
   if (ShapeSearch) ShapeSearch->SetBrushColor(RGB(255, 255, 255));
   if (popMenu) popMenu->Animation = TPM_VERNEGANIMATION;  // opens from the bottom up
   if (TVIEFav && SVIEFav) {

@@ -6,6 +6,7 @@ Run from anywhere with /usr/bin/python3; writes next to this script. The output 
 with it, and ZorLumvo.rc lists every file written here."""
 import math
 import os
+import re
 import struct
 
 from PIL import Image, ImageDraw, ImageFont
@@ -510,22 +511,30 @@ def make_borders():
 
 
 # ---------------------------------------------------------------------------------------------
-# Tab strips. The page control sizes each tab from its caption (trailing blanks included) in
-# 16-pixel 宋体: 16 per Chinese character, 8 per blank, plus 6 pixels of padding on each side,
-# the first tab at x = 0. The labels are centred in those rectangles.
+# Tab strips. The page controls take their tabs from mainwindow/TabStrips.h, the first tab
+# at x = 0 where the picture starts; the labels are centred in those rectangles. Read from
+# there, so the picture and the tabs a click finds can't drift apart.
 
-def tab_widths(captions):
-    return [sum(8 if c == " " else 16 for c in cap) + 12 for cap in captions]
+TAB_STRIPS_H = os.path.join(HERE, "..", "mainwindow", "TabStrips.h")
 
 
-def tab_strip(size, captions, labels, icons, tab_h, name):
+def tab_widths(name):
+    with open(TAB_STRIPS_H, encoding="utf-8") as fh:
+        text = fh.read()
+    m = re.search(r"\b" + name + r"\[\]\s*=\s*\{([^}]*)\}", text)
+    if not m:
+        raise SystemExit("no %s in %s" % (name, TAB_STRIPS_H))
+    return [int(v) for v in m.group(1).split(",")]
+
+
+def tab_strip(size, widths, labels, icons, tab_h, name):
     w, h = size
     img = Image.new("RGBA", size, PAGE + (255,))
     d = ImageDraw.Draw(img)
     f = font(12)
     x = 0
     rects = []
-    for tw in tab_widths(captions):
+    for tw in widths:
         rects.append((x, x + tw))
         x += tw
     # Baseline under the whole row, then each tab as a rounded-top card standing on it.
@@ -559,11 +568,11 @@ def tab_strip(size, captions, labels, icons, tab_h, name):
 
 
 def make_tab_strips():
-    tool = tab_strip((445, 30), ["全部   ", "收藏   ", "系统   ", "设置  ", "常用    ", "笔记"],
+    tool = tab_strip((445, 30), tab_widths("kToolButtonsTabs"),
                      ["导航", "收藏", "系统", "配置", "常用", "笔记"],
                      [icon_compass, icon_star, icon_system, icon_gear, icon_browser, icon_notepad],
                      26, "toolbuttons")
-    mon = tab_strip((440, 26), ["全部", "软件", "文件夹 ", "网页  ", "网页收藏 ", "网页历史  "],
+    mon = tab_strip((440, 26), tab_widths("kMonitorBtnTabs"),
                     ["全部", "软件", "文件夹", "网页", "网页收藏", "网页历史"],
                     [icon_all, icon_window, icon_folder, icon_browser, icon_fav_web, icon_history],
                     24, "monitorbtn")

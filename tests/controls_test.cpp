@@ -510,6 +510,40 @@ TEST(PageControl, TabsSizedByCaptionsUserClicksAndCodeSwitches) {
   EXPECT_EQ(fill->Width(), 700 - 8);
 }
 
+// A row drawn as a picture gives its tabs' widths: they start at x = 0, where the picture
+// does, whatever the captions measure in the font; a tab past the list is sized by its
+// caption. A click finds the tab the picture shows there.
+TEST(PageControl, GivenTabWidthsPlaceTheTabsWhateverTheFont) {
+  TestForm f(600, 400);
+  auto* pc = Make<PageControl>(&f, 0, 0, 0, 0, Align::Client);
+  pc->SetFont(FontSpec{"宋体", 16});
+  pc->OwnerDraw = true;
+  for (const char* c : {"全部   ", "笔记", "网页历史  ", "x"}) {
+    auto* t = new TabSheet(&f);
+    t->SetCaption(c);
+    t->SetParent(pc);
+  }
+  pc->SetTabWidths({68, 44, 92});
+  const int edges[] = {0, 68, 112, 204};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pc->TabRect(i).left, edges[i]);
+    EXPECT_EQ(pc->TabRect(i).right, edges[i + 1]);
+    EXPECT_EQ(pc->IndexOfTabAt(edges[i], 10), i);
+    EXPECT_EQ(pc->IndexOfTabAt(edges[i + 1] - 1, 10), i);
+  }
+  HDC dc = GetDC(nullptr);
+  SelectObject(dc, GetFontHandle(pc->Font()));
+  SIZE x;
+  GetTextExtentPoint32A(dc, "x", 1, &x);
+  ReleaseDC(nullptr, dc);
+  EXPECT_EQ(pc->TabRect(3).left, 204);
+  EXPECT_EQ(pc->TabRect(3).right, 204 + x.cx + 12);
+  SendMessageA(pc->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, At(111, 10));
+  SendMessageA(pc->Handle(), WM_LBUTTONUP, 0, At(111, 10));
+  EXPECT_EQ(pc->ActivePageIndex(), 1);
+}
+
 TEST(PageControl, WithoutAnActivePageNoPageShowsUntilOneIsChosen) {
   TestForm f(400, 300);
   auto* pc = Make<PageControl>(&f, 0, 0, 0, 0, Align::Client);

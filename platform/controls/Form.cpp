@@ -21,9 +21,32 @@ Form::~Form() {
 
 void Form::AddMessageHandler(UINT msg, MessageHandler h) { handlers_.emplace_back(msg, std::move(h)); }
 
+namespace {
+
+// The first control in creation order, depth first, that takes the focus and stops on
+// Tab: where the focus goes in a form that is activated with none of its own.
+Control* FirstTabStop(Control* c) {
+  for (Control* child : c->Controls()) {
+    if (!child->CanFocus()) continue;
+    if (HWND h = child->HandleIfAllocated(); h && (GetWindowLongA(h, GWL_STYLE) & WS_TABSTOP)) return child;
+    if (Control* inner = FirstTabStop(child)) return inner;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+HWND Form::OwnerWindow() {
+  for (Component* o = Owner(); o; o = o->Owner())
+    if (auto* f = dynamic_cast<Form*>(o)) return f->Handle();
+  Form* main = App().MainForm();
+  if (main && main != this && main->HandleAllocated()) return main->HandleIfAllocated();
+  return App().Handle();
+}
+
 void Form::CreateParamsFor(CreateParams& p) {
   p.ClassName.clear();
-  p.ParentWnd = App().Handle();
+  p.ParentWnd = OwnerWindow();
   p.Style = WS_CLIPCHILDREN | WS_CLIPSIBLINGS;
   switch (borderStyle_) {
     case BorderStyle::Sizeable: p.Style |= WS_CAPTION | WS_THICKFRAME; break;
@@ -71,8 +94,16 @@ int Form::ClientHeight() const { return ClientRect().bottom; }
 void Form::Show() {
   Handle();
   Control::SetVisible(true);
-  ShowWindow(HandleIfAllocated(), SW_SHOW);
   BringToFront();
+}
+
+void Form::BringToFront() {
+  HWND h = HandleIfAllocated();
+  if (!h) return;
+  // Without SWP_NOACTIVATE: the form becomes the active window (SetWindowPos); an owned
+  // form lands above its owner, in the topmost band when the owner is there.
+  SetWindowPos(h, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  SetForegroundWindow(h);
 }
 
 void Form::Hide() { Control::SetVisible(false); }
@@ -206,8 +237,12 @@ void Form::WndProc(Message& m) {
     case WM_ACTIVATE:
       DefaultHandler(m);
       if (LOWORD(m.WParam) != WA_INACTIVE) {
-        if (activeControl_ && activeControl_->HandleAllocated() && !HIWORD(m.WParam))
-          ::SetFocus(activeControl_->HandleIfAllocated());
+        if (!HIWORD(m.WParam)) {
+          Control* c = activeControl_ && activeControl_->HandleAllocated() && activeControl_->CanFocus()
+                           ? activeControl_
+                           : FirstTabStop(this);
+          if (c) ::SetFocus(c->HandleIfAllocated());
+        }
         if (OnActivate) OnActivate(this);
       } else if (OnDeactivate) {
         OnDeactivate(this);

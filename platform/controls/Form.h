@@ -1,6 +1,12 @@
 #pragma once
-// A top-level window. Its owner is the application's hidden window, so it gets no
-// taskbar button of its own (the hidden window carries the program's button).
+// A top-level window. The main form is owned by the application's hidden window, so it
+// gets no taskbar button of its own (the hidden window carries the program's button);
+// every other form by the form that owns it, or else by the main form, so that it stays
+// above that one, in the topmost band too when that one stays on top.
+//
+// Show and BringToFront make the form the active window, in front, as a person's click
+// on it would; activation puts the focus back on the control that had it, or on the
+// first one that takes the focus.
 #include <functional>
 
 #include "platform/controls/Control.h"
@@ -43,6 +49,7 @@ class Form : public Control {
 
   void Show();
   void Hide();
+  void BringToFront();  // in front and active
   void Close();
   int ShowModal();
   int ModalResult = mrNone;
@@ -69,6 +76,7 @@ class Form : public Control {
 
  private:
   bool CloseQuery();
+  HWND OwnerWindow();
   FormStyle formStyle_ = FormStyle::Normal;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   bool created_ = false, destroyed_ = false, modal_ = false;

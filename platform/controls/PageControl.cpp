@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <utility>
+
 #include "platform/controls/Graphics.h"
 
 namespace zl {
@@ -62,12 +64,21 @@ void PageControl::ShowActive() {
 
 void PageControl::PagesChanged() { ShowActive(); }
 
+void PageControl::SetTabWidths(std::vector<int> widths) {
+  fixedWidths_ = std::move(widths);
+  ShowActive();
+}
+
 std::vector<int> PageControl::TabWidths() const {
   std::vector<int> w;
   for (int i = 0; i < PageCount(); ++i)
-    w.push_back(TextExtent(const_cast<PageControl*>(this), Pages(i)->Caption()).cx + 2 * kPadX);
+    w.push_back(i < static_cast<int>(fixedWidths_.size())
+                    ? fixedWidths_[i]
+                    : TextExtent(const_cast<PageControl*>(this), Pages(i)->Caption()).cx + 2 * kPadX);
   return w;
 }
+
+int PageControl::RowStart() const { return fixedWidths_.empty() ? kRowInset : 0; }
 
 int PageControl::TabRowHeight() const {
   return TextExtent(const_cast<PageControl*>(this), "0").cy + 2 * kPadY + kRowInset;
@@ -76,7 +87,7 @@ int PageControl::TabRowHeight() const {
 RECT PageControl::TabRect(int i) const {
   std::vector<int> w = TabWidths();
   if (i < 0 || i >= static_cast<int>(w.size())) return RECT{0, 0, 0, 0};
-  int x = kRowInset;
+  int x = RowStart();
   for (int k = 0; k < i; ++k) x += w[k];
   return RECT{x, kRowInset, x + w[i], TabRowHeight()};
 }

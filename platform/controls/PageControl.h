@@ -2,7 +2,9 @@
 // Pages with a row of tabs. Each page is a TabSheet placed on the page control; only
 // the active one shows. The tab row is drawn here: a tab is as wide as its caption
 // (trailing blanks included) in the page control's font, plus padding; with OwnerDraw
-// the tabs are left to OnDrawTab and nothing of them is painted here.
+// the tabs are left to OnDrawTab and nothing of them is painted here. A row drawn as a
+// picture gives its tabs' widths instead (SetTabWidths), so the tabs are where the
+// picture shows them.
 //
 // A click on a tab (or Left/Right with the focus on the control) asks OnChanging, then
 // switches and fires OnChange. SetActivePageIndex from code switches silently.
@@ -41,6 +43,10 @@ class PageControl : public Control {
   void ClearActivePage();
   TabSheet* ActivePage() const { return Pages(active_); }
   bool OwnerDraw = false;
+  // Tabs of these widths, the row starting at x = 0 as a picture drawn from the corner
+  // does, whatever the font measures; tabs past the list are sized by their captions.
+  // Empty (the default): every tab by its caption.
+  void SetTabWidths(std::vector<int> widths);
 
   RECT TabRect(int i) const;          // in client coordinates; empty outside the range
   int IndexOfTabAt(int x, int y) const;  // -1: no tab there
@@ -62,6 +68,8 @@ class PageControl : public Control {
   void UserSelect(int i);
   void ShowActive();
   std::vector<int> TabWidths() const;
+  int RowStart() const;
+  std::vector<int> fixedWidths_;
   int active_ = -1;
   bool cleared_ = false;  // no page on purpose: pages coming and going don't choose one
 };

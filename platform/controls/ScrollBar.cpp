@@ -6,7 +6,9 @@ namespace zl {
 
 void ScrollBar::CreateParamsFor(CreateParams& p) {
   p.ClassName = "SCROLLBAR";
-  p.Style |= vertical_ ? SBS_VERT : SBS_HORZ;
+  // A tab stop: a click gives the bar the focus, and then its keys (the arrows, Page Up
+  // and Down, Home, End) scroll it.
+  p.Style |= WS_TABSTOP | (vertical_ ? SBS_VERT : SBS_HORZ);
 }
 
 void ScrollBar::AfterCreateHandle() { Push(); }

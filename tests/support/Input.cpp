@@ -66,6 +66,22 @@ void MoveMouse(POINT screen) {
   Settle();
 }
 
+bool MovePointerTo(POINT screen) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    MoveMouse(screen);
+    int still = 0;
+    for (int round = 0; round < 20 && still < 5; ++round) {
+      POINT now{};
+      GetCursorPos(&now);
+      if (now.x != screen.x || now.y != screen.y) break;
+      ++still;
+      Sleep(10);
+    }
+    if (still >= 5) return true;
+  }
+  return false;
+}
+
 void MouseButton(Button button, bool down) {
   const DWORD flags = button == Button::Left ? (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP)
                                              : (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP);

@@ -22,6 +22,11 @@ POINT MiddleOf(HWND hwnd, const RECT& client);
 enum Mods : unsigned { kNoMods = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
 
 void MoveMouse(POINT screen);
+// Moves the pointer to `screen` and waits until the desktop reports it there for a few
+// rounds in a row, moving it again when it is not (under Wine the X server's report of
+// an earlier position can arrive after the move and put the pointer back); whether it
+// got there. Before a click that must land on one exact pixel.
+bool MovePointerTo(POINT screen);
 enum class Button { Left, Right };
 // Moves the pointer to `screen`, then presses and releases the button there.
 void Click(POINT screen, Button button = Button::Left, unsigned mods = kNoMods);
