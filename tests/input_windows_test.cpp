@@ -21,6 +21,7 @@
 #include "mainwindow/MainForm.h"
 #include "mainwindow/SettingsFile.h"
 #include "platform/base/StringList.h"
+#include "platform/controls/Application.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/CheckBox.h"
 #include "platform/controls/Edit.h"
@@ -30,7 +31,9 @@
 #include "platform/controls/PageControl.h"
 #include "platform/controls/Picture.h"
 #include "platform/controls/ScrollBar.h"
+#include "platform/controls/Seams.h"
 #include "platform/controls/SpeedButton.h"
+#include "platform/controls/Timer.h"
 #include "support/FakeShellWindows.h"
 #include "support/Fakes.h"
 #include "support/Input.h"
@@ -65,11 +68,12 @@ class ProgramWindows : public ::testing::Test {
     SetAppDir(dir.Path());
     ResetDocumentLists();
     zltest::WriteFileBytes(dir.File(SettingsFileName), "[default]\r\nCbRefresh=0\r\n");
-    form = new TFrmMain(nullptr);
-    RecentBox = new zl::ListBox(form);
-    RenewList(RecentList);
-    RenewList(RunList);
-    form->LoadSettings();
+    // As the program's entry makes it: the application's main window, so that the windows
+    // it opens are owned by it, as in the program.
+    zl::App().Initialize();
+    zl::App().SetTitle("ZorLumvo");
+    form = zl::App().CreateForm<TFrmMain>();
+    form->TimerFirstRun->SetEnabled(false);
     SetCursorPos(0, 0);
     form->SetBounds(20, 20, 907, 653);
     form->Show();
@@ -79,9 +83,10 @@ class ProgramWindows : public ::testing::Test {
     zltest::Settle();
   }
   void TearDown() override {
-    delete FrmVersion;  // owned by the application object, which outlives the test
-    delete form;        // and with it the windows it owns
+    zl::App().DestroyForms();  // the main window, the about box and what they own
+    form = nullptr;
     RecentBox = nullptr;
+    zl::SetMainWindowHandle(nullptr);
     ResetDocumentLists();
     SetAppDir("");
   }
