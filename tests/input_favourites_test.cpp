@@ -87,27 +87,34 @@ class InputFavourites : public testing::Test {
     RecentBox = nullptr;
   }
 
-  void ClickOn(zl::Control* c, const RECT& client) {
+  // A click, then the message loop until `done` holds (bounded).
+  void ClickOn(zl::Control* c, const RECT& client, const std::function<bool()>& done = {}) {
     // The activation, as it comes back from the X server, can move the focus: let it pass.
     zltest::Settle();
     const POINT at = zltest::MiddleOf(c->Handle(), client);
     ASSERT_EQ(WindowFromPoint(at), c->Handle());
     zltest::Click(at);
+    if (done) zltest::PumpUntil(done, 3000);
     zltest::Settle();
   }
-  void ClickOn(zl::Control* c) {
+  void ClickOn(zl::Control* c, const std::function<bool()>& done = {}) {
     RECT r;
     GetClientRect(c->Handle(), &r);
-    ClickOn(c, r);
+    ClickOn(c, r, done);
   }
   void ClickTab(int page) {
-    ASSERT_NO_FATAL_FAILURE(ClickOn(form->TVControl, form->TVControl->TabRect(page)));
+    ASSERT_NO_FATAL_FAILURE(ClickOn(form->TVControl, form->TVControl->TabRect(page),
+                                    [&] { return form->TVControl->ActivePageIndex() == page; }));
     ASSERT_EQ(form->TVControl->ActivePageIndex(), page);
   }
-  void ClickFavourite(int i) { ClickOn(form->LbMyLove, form->LbMyLove->ItemRect(i)); }
+  void ClickFavourite(int i) {
+    ClickOn(form->LbMyLove, form->LbMyLove->ItemRect(i), [&] { return form->LbMyLove->ItemIndex() == i; });
+  }
   // The whole name replaced by typing, as a person selects it and types over it.
   void TypeName(const std::string& name) {
-    ClickOn(form->EdtNewFavDisplay);
+    HWND edit = form->EdtNewFavDisplay->Handle();
+    ClickOn(form->EdtNewFavDisplay, [&] { return GetFocus() == edit; });
+    ASSERT_EQ(GetFocus(), edit);
     zltest::PressKey(VK_HOME);
     zltest::PressKey(VK_END, zltest::kShift);
     zltest::TypeAscii(name);
@@ -138,7 +145,8 @@ TEST_F(InputFavourites, UpdateChangesThePickedFavouriteAfterAnAdditionOnTop) {
   const AddPath paths[] = {
       {"新 增 in the edit bar",
        [](InputFavourites& t, TFrmMain& f, zltest::TempDir&) {
-         t.ClickOn(f.BtnQXAddToFav);
+         const int before = FavList->Count();
+         t.ClickOn(f.BtnQXAddToFav, [&] { return FavList->Count() > before; });
          return Lines{"C:\\b.txt*|*Fav two"};  // the bar's texts: those of the picked one
        }},
       {"加入到『收藏』中 from the tree menu",
@@ -146,8 +154,10 @@ TEST_F(InputFavourites, UpdateChangesThePickedFavouriteAfterAnAdditionOnTop) {
          t.ClickTab(0);
          f.TVAllDocs->SetActivePageIndex(0);
          zl::TreeNode* node = f.TVDocs->Items().GetFirstNode();
-         EXPECT_NE(node, nullptr);
-         if (!node) return Lines{};
+         if (!node) {
+           ADD_FAILURE() << "no node in TVDocs";
+           return Lines{};
+         }
          const std::string caption = node->Text();
          zltest::WhenMenuOpens watch([](HMENU) { zltest::ClickMenuItem("加入到『收藏』中"); });
          zltest::Settle();
@@ -170,8 +180,10 @@ TEST_F(InputFavourites, UpdateChangesThePickedFavouriteAfterAnAdditionOnTop) {
          zltest::WriteFileBytes(one, "1");
          zltest::WriteFileBytes(two, "2");
          // As the shell drops: WM_DROPFILES posted to the list, the point in its client area.
+         const int before = FavList->Count();
          PostMessageA(f.LbMyLove->Handle(), WM_DROPFILES,
                       reinterpret_cast<WPARAM>(zltest::MakeDropHandle({one, two}, POINT{20, 20})), 0);
+         zltest::PumpUntil([&] { return FavList->Count() == before + 2; }, 3000);
          zltest::Settle();
          return Lines{two + "*|*" + two, one + "*|*" + one};
        }},
@@ -190,7 +202,7 @@ TEST_F(InputFavourites, UpdateChangesThePickedFavouriteAfterAnAdditionOnTop) {
     ASSERT_EQ(form->EdtNewFavPath->Text(), "C:\\b.txt");
 
     const Lines added = p.add(*this, *form, dir);
-    ASSERT_FALSE(HasFailure());
+    ASSERT_FALSE(added.empty());
     const int picked = kPicked + static_cast<int>(added.size());
     ASSERT_EQ(FavList->Count(), static_cast<int>(kFavourites.size() + added.size()));
     // The focus and the highlight stay on the favourite the user picked.
@@ -198,7 +210,8 @@ TEST_F(InputFavourites, UpdateChangesThePickedFavouriteAfterAnAdditionOnTop) {
     EXPECT_EQ(SelectedFavourites(), std::vector<int>{picked});
 
     ASSERT_NO_FATAL_FAILURE(TypeName("Typo fixed"));
-    ASSERT_NO_FATAL_FAILURE(ClickOn(form->BtnQXUpdateFav));
+    const Lines before = FavList->Lines();
+    ASSERT_NO_FATAL_FAILURE(ClickOn(form->BtnQXUpdateFav, [&] { return FavList->Lines() != before; }));
 
     Lines expected = added;
     expected.insert(expected.end(), kFavourites.begin(), kFavourites.end());

@@ -55,6 +55,7 @@ class InputSearch : public testing::Test {
     // the control that had it last: let that pass before the click.
     zltest::Settle();
     zltest::Click(at);
+    zltest::PumpUntil([&] { return GetFocus() == form->EdtSearch->Handle(); }, 3000);
     zltest::Settle();
   }
   // A click on a tab of the page control's row, on the middle of what shows of it: the
@@ -70,8 +71,11 @@ class InputSearch : public testing::Test {
     }
     ASSERT_LT(tab.top, tab.bottom) << "no part of tab " << page << " shows";
     const POINT at = zltest::MiddleOf(tabs, tab);
+    zltest::Settle();
     ASSERT_EQ(WindowFromPoint(at), tabs);
     zltest::Click(at);
+    ASSERT_TRUE(zltest::PumpUntil([&] { return form->TVControl->ActivePageIndex() == page; }, 3000))
+        << "the click on tab " << page << " did not open it";
     zltest::Settle();
   }
   std::vector<std::string> Results() {
@@ -122,7 +126,6 @@ TEST_F(InputSearch, AfterAPageChangeTypingInTheBoxSearchesAgain) {
     ASSERT_EQ(form->LbSearchResult->ItemIndex(), 0);
 
     ASSERT_NO_FATAL_FAILURE(ClickTab(c.page));
-    ASSERT_EQ(form->TVControl->ActivePageIndex(), c.page);
     EXPECT_EQ(form->LbSearchResult->Items().Count(), 0);
     EXPECT_FALSE(ListShown()) << "the emptied list still lies over the page";
 
@@ -139,7 +142,6 @@ TEST_F(InputSearch, AfterAPageChangeTypingInTheBoxSearchesAgain) {
     zltest::PressKey(VK_ESCAPE);
     form->EdtSearch->SetText("");
     ASSERT_NO_FATAL_FAILURE(ClickTab(0));
-    ASSERT_EQ(form->TVControl->ActivePageIndex(), 0);
   }
   EXPECT_TRUE(launcher.calls.empty());
 }
@@ -189,6 +191,9 @@ TEST_F(InputSearch, WhileParkedTheSearchKeysOpenNothing) {
     EXPECT_TRUE(scripts.scripts.empty());
     EXPECT_EQ(form->TVControl->ActivePageIndex(), 0);
 
+    launcher.calls.clear();
+    scripts.scripts.clear();
+    form->TVControl->SetActivePageIndex(0);
     form->ShowAtBottomRight();
     ASSERT_TRUE(zltest::BringToFrontForInput(form->Handle()));
     zltest::Settle();
