@@ -165,13 +165,15 @@ TEST(ListBox, InsertionAboveTheFocusKeepsFocusAndSelectionOnTheirItems) {
 }
 
 // Replacing every item at once: the window holds exactly the new items, nothing is
-// selected or focused, and it is drawn again.
+// selected or focused, a shown box is drawn again and a hidden one stays hidden.
 TEST(ListBox, AssignReplacesEveryItem) {
-  for (bool window : {false, true}) {
-    SCOPED_TRACE(window ? "with window" : "without window");
+  enum Window { kNone, kShown, kHidden };
+  for (Window window : {kNone, kShown, kHidden}) {
+    SCOPED_TRACE(window);
     TestForm f(nullptr);
     auto* b = NewBox(f, false);
-    if (window) b->SetParent(&f), f.Show();
+    if (window != kNone) b->SetParent(&f), f.Show();
+    if (window == kHidden) b->Hide();
     for (const char* s : {"a", "b", "c"}) b->Items().Add(s);
     b->SetItemIndex(2);
     std::vector<std::string> many;
@@ -180,14 +182,15 @@ TEST(ListBox, AssignReplacesEveryItem) {
     EXPECT_EQ(Texts(*b), many);
     EXPECT_EQ(b->ItemIndex(), -1);
     EXPECT_EQ(b->TopIndex(), 0);
-    if (window) {
+    if (window != kNone) {
       EXPECT_EQ(WindowTexts(*b), many);
+      EXPECT_EQ(IsWindowVisible(b->Handle()) != FALSE, window == kShown);
       RECT dirty;
-      EXPECT_TRUE(GetUpdateRect(b->Handle(), &dirty, FALSE));
+      if (window == kShown) EXPECT_TRUE(GetUpdateRect(b->Handle(), &dirty, FALSE));
     }
     b->Items().Assign({});
     EXPECT_EQ(b->Items().Count(), 0);
-    if (window) EXPECT_EQ(SendMessageA(b->Handle(), LB_GETCOUNT, 0, 0), 0);
+    if (window != kNone) EXPECT_EQ(SendMessageA(b->Handle(), LB_GETCOUNT, 0, 0), 0);
   }
 }
 

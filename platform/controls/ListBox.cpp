@@ -71,12 +71,16 @@ void ListBoxItems::Assign(const std::vector<std::string>& texts) {
   box_.itemIndex_ = -1;
   box_.topIndex_ = 0;
   if (!box_.hwnd_) return;
-  box_.Send(WM_SETREDRAW, FALSE);
+  // Drawing switched back on makes a hidden window visible (WM_SETREDRAW documentation);
+  // a hidden one draws nothing anyway.
+  const bool shown = (GetWindowLongA(box_.hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (shown) box_.Send(WM_SETREDRAW, FALSE);
   box_.Send(LB_RESETCONTENT);
   box_.Send(LB_INITSTORAGE, items_.size(), static_cast<LPARAM>(bytes));
   for (const Item& it : items_) box_.Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(it.text.c_str()));
+  if (!shown) return;
   box_.Send(WM_SETREDRAW, TRUE);
-  // Switching drawing back on doesn't repaint (WM_SETREDRAW documentation).
+  // Switching drawing back on doesn't repaint.
   InvalidateRect(box_.hwnd_, nullptr, TRUE);
 }
 
