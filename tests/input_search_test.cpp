@@ -84,14 +84,33 @@ class InputSearch : public testing::Test {
     return r;
   }
   bool ListShown() { return IsWindowVisible(form->LbSearchResult->Handle()) != FALSE; }
-  // Parked above the screen, as the minimise command and a right click on the tray icon
-  // leave the window; it keeps the activation and the keyboard focus.
-  void Park() {
-    SendMessageA(form->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
-    zltest::Settle();
+  // Parked above the screen by a click on the caption's minimise button, with the keyboard
+  // focus on `focus` still. The X desktop of the tests may take the activation from a
+  // window that leaves the pointer; the window is then made the foreground window again,
+  // as a right click on the tray icon, which parks it too, makes it.
+  void Park(HWND focus) {
+    // The button: where the window's own hit test says so, along the middle of the caption.
     RECT w;
     GetWindowRect(form->Handle(), &w);
+    TITLEBARINFO bar{sizeof bar};
+    ASSERT_TRUE(GetTitleBarInfo(form->Handle(), &bar));
+    POINT button{-1, (bar.rcTitleBar.top + bar.rcTitleBar.bottom) / 2};
+    for (int x = w.right - 1; x > w.left && button.x < 0; --x)
+      if (SendMessageA(form->Handle(), WM_NCHITTEST, 0, MAKELPARAM(x, button.y)) == HTMINBUTTON) button.x = x - 4;
+    ASSERT_GE(button.x, 0) << "no minimise button on the caption";
+    ASSERT_EQ(SendMessageA(form->Handle(), WM_NCHITTEST, 0, MAKELPARAM(button.x, button.y)), HTMINBUTTON);
+    zltest::Click(button);
+    zltest::PumpUntil([&] { return form->IsOffScreen(); }, 3000);
+    zltest::Settle();
+    GetWindowRect(form->Handle(), &w);
     ASSERT_EQ(w.top, -2000);
+    ASSERT_TRUE(form->IsOffScreen());
+    if (GetFocus() != focus) {
+      ASSERT_TRUE(zltest::BringToFrontForInput(form->Handle()));
+      zltest::PumpUntil([&] { return GetFocus() == focus; }, 3000);
+    }
+    zltest::Settle();
+    ASSERT_EQ(GetFocus(), focus);
     ASSERT_TRUE(form->IsOffScreen());
   }
 
@@ -183,8 +202,7 @@ TEST_F(InputSearch, WhileParkedTheSearchKeysOpenNothing) {
     }
     HWND focus = GetFocus();
 
-    Park();
-    ASSERT_EQ(GetFocus(), focus);
+    ASSERT_NO_FATAL_FAILURE(Park(focus));
     zltest::PressKey(c.key);
     zltest::Settle();
     EXPECT_TRUE(launcher.calls.empty()) << launcher.calls[0].file;
