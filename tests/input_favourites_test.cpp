@@ -90,6 +90,7 @@ class InputFavourites : public testing::Test {
   // A click, then the message loop until `done` holds (bounded).
   void ClickOn(zl::Control* c, const RECT& client, const std::function<bool()>& done = {}) {
     // The activation, as it comes back from the X server, can move the focus: let it pass.
+    ASSERT_TRUE(zltest::BringToFrontForInput(form->Handle()));
     zltest::Settle();
     const POINT at = zltest::MiddleOf(c->Handle(), client);
     ASSERT_EQ(WindowFromPoint(at), c->Handle());

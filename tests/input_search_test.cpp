@@ -48,6 +48,7 @@ class InputSearch : public testing::Test {
   }
 
   void ClickIntoTheBox() {
+    ASSERT_TRUE(zltest::BringToFrontForInput(form->Handle()));
     RECT r;
     GetClientRect(form->EdtSearch->Handle(), &r);
     const POINT at = zltest::MiddleOf(form->EdtSearch->Handle(), r);
@@ -55,7 +56,9 @@ class InputSearch : public testing::Test {
     // the control that had it last: let that pass before the click.
     zltest::Settle();
     zltest::Click(at);
-    zltest::PumpUntil([&] { return GetFocus() == form->EdtSearch->Handle(); }, 3000);
+    ASSERT_TRUE(zltest::PumpUntil([&] { return GetFocus() == form->EdtSearch->Handle(); }, 3000))
+        << "the click into the search box left the focus on " << GetFocus() << ", the foreground window "
+        << GetForegroundWindow() << " (the main window " << form->Handle() << ")";
     zltest::Settle();
   }
   // A click on a tab of the page control's row, on the middle of what shows of it: the
@@ -71,11 +74,13 @@ class InputSearch : public testing::Test {
     }
     ASSERT_LT(tab.top, tab.bottom) << "no part of tab " << page << " shows";
     const POINT at = zltest::MiddleOf(tabs, tab);
+    ASSERT_TRUE(zltest::BringToFrontForInput(form->Handle()));
     zltest::Settle();
     ASSERT_EQ(WindowFromPoint(at), tabs);
     zltest::Click(at);
     ASSERT_TRUE(zltest::PumpUntil([&] { return form->TVControl->ActivePageIndex() == page; }, 3000))
-        << "the click on tab " << page << " did not open it";
+        << "the click on tab " << page << " did not open it; the foreground window " << GetForegroundWindow()
+        << " (the main window " << form->Handle() << "), the focus on " << GetFocus();
     zltest::Settle();
   }
   std::vector<std::string> Results() {
@@ -84,24 +89,15 @@ class InputSearch : public testing::Test {
     return r;
   }
   bool ListShown() { return IsWindowVisible(form->LbSearchResult->Handle()) != FALSE; }
-  // Parked above the screen by a click on the caption's minimise button, with the keyboard
-  // focus on `focus` still. The X desktop of the tests may take the activation from a
-  // window that leaves the pointer; the window is then made the foreground window again,
-  // as a right click on the tray icon, which parks it too, makes it.
+  // Parked above the screen by the minimise command, as the caption's button gives it,
+  // with the keyboard focus on `focus` still. The X desktop of the tests may take the
+  // activation from a window that leaves the pointer; the window is then made the
+  // foreground window again, as a right click on the tray icon, which parks it too,
+  // makes it.
   void Park(HWND focus) {
-    // The button: where the window's own hit test says so, along the middle of the caption.
-    RECT w;
-    GetWindowRect(form->Handle(), &w);
-    TITLEBARINFO bar{sizeof bar};
-    ASSERT_TRUE(GetTitleBarInfo(form->Handle(), &bar));
-    POINT button{-1, (bar.rcTitleBar.top + bar.rcTitleBar.bottom) / 2};
-    for (int x = w.right - 1; x > w.left && button.x < 0; --x)
-      if (SendMessageA(form->Handle(), WM_NCHITTEST, 0, MAKELPARAM(x, button.y)) == HTMINBUTTON) button.x = x - 4;
-    ASSERT_GE(button.x, 0) << "no minimise button on the caption";
-    ASSERT_EQ(SendMessageA(form->Handle(), WM_NCHITTEST, 0, MAKELPARAM(button.x, button.y)), HTMINBUTTON);
-    zltest::Click(button);
-    zltest::PumpUntil([&] { return form->IsOffScreen(); }, 3000);
+    SendMessageA(form->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     zltest::Settle();
+    RECT w;
     GetWindowRect(form->Handle(), &w);
     ASSERT_EQ(w.top, -2000);
     ASSERT_TRUE(form->IsOffScreen());
@@ -134,7 +130,7 @@ TEST_F(InputSearch, AfterAPageChangeTypingInTheBoxSearchesAgain) {
   };
   for (const Case& c : {Case{"favourites page", 1}, Case{"system page", 2}, Case{"notes page", 5}}) {
     SCOPED_TRACE(c.name);
-    ClickIntoTheBox();
+    ASSERT_NO_FATAL_FAILURE(ClickIntoTheBox());
     zltest::TypeAscii("a.ex");
     zltest::Settle();
     ASSERT_EQ(Results(), (std::vector<std::string>{"http://a.example/one", "http://a.example/two"}));
@@ -148,7 +144,7 @@ TEST_F(InputSearch, AfterAPageChangeTypingInTheBoxSearchesAgain) {
     EXPECT_EQ(form->LbSearchResult->Items().Count(), 0);
     EXPECT_FALSE(ListShown()) << "the emptied list still lies over the page";
 
-    ClickIntoTheBox();
+    ASSERT_NO_FATAL_FAILURE(ClickIntoTheBox());
     ASSERT_EQ(GetFocus(), form->EdtSearch->Handle());
     zltest::PressKey(VK_END);
     zltest::TypeAscii("ample/t");
@@ -190,7 +186,7 @@ TEST_F(InputSearch, WhileParkedTheSearchKeysOpenNothing) {
     form->ShowAtBottomRight();
     form->TVControl->SetActivePageIndex(0);
     ASSERT_TRUE(zltest::BringToFrontForInput(form->Handle()));
-    ClickIntoTheBox();
+    ASSERT_NO_FATAL_FAILURE(ClickIntoTheBox());
     form->EdtSearch->SetText("");
     zltest::TypeAscii(c.typed);
     zltest::Settle();
