@@ -56,7 +56,8 @@ int main() {
   SetAppDir("");
   bench::Folder dir;
   SetAppDir(dir.Path());
-  const int runs = 3;
+  // The best of five starts: one start on a busy machine can take twice as long.
+  const int runs = 5;
   const StartupTimes empty = MeasureStartup(dir, 0, runs);
   const StartupTimes small = MeasureStartup(dir, 1000, runs);
   const StartupTimes large = MeasureStartup(dir, 10000, runs);

@@ -618,6 +618,7 @@ class TFrmMain : public dialogs::MainFramedForm {
 
   // Search and the embedded web page.
   void FillSearchResults();
+  void ClearSearchResults();  // empties and hides the result list, ending its keyboard mode
   void WebSearch();
   void NavigateRandomWebPage();
 

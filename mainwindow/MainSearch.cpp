@@ -5,6 +5,8 @@
 
 #include <cstdio>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "documents/AppParams.h"
 #include "foundations/ShellHelpers.h"
@@ -129,16 +131,19 @@ void TFrmMain::EdtSearchChange(zl::Component* Sender) {
 
 void TFrmMain::FillSearchResults() {
   try {
-    LbSearchResult->Show();
-    LbSearchResult->Items().Clear();
     const std::string t = zl::LowerCase(zl::Trim(EdtSearch->Text()));
     // Letter case doesn't count in the match, but the list shows the path as it is
     // stored, which is what a pick opens. An empty text is found nowhere, so a blank
     // box lists nothing.
+    std::vector<std::string> found;
     for (const TMyDoc& doc : Docs) {
       if (zl::Contains(zl::LowerCase(doc.Path), t) || zl::Contains(zl::LowerCase(doc.Name), t))
-        LbSearchResult->Items().Add(doc.Path);
+        found.push_back(doc.Path);
     }
+    // Every match, in one go: a shown list repaints at each item it takes, which made a
+    // keystroke with thousands of matches freeze the window for seconds.
+    LbSearchResult->Items().Assign(found);
+    LbSearchResult->Show();
   } catch (...) {
     zl::DropFailure("TFrmMain::FillSearchResults");
   }
@@ -148,6 +153,8 @@ void TFrmMain::EdtSearchKeyDown(zl::Component* Sender, WORD& Key, zl::ShiftState
   try {
     switch (Key) {
       case VK_RETURN: {
+        // A parked window keeps the focus: nothing opens that nobody sees.
+        if (IsOffScreen()) break;
         RefreshOpenDocs();
         std::string current;
         if (!CurrentResult(LbSearchResult, current)) {
@@ -185,7 +192,7 @@ void TFrmMain::LbSearchResultKeyDown(zl::Component* Sender, WORD& Key, zl::Shift
     switch (Key) {
       case VK_RETURN:
       case VK_SPACE:
-        if (!hasCurrent) break;
+        if (!hasCurrent || IsOffScreen()) break;
         OpenLocation(current, false);
         HideResults(*this);
         break;
@@ -212,6 +219,13 @@ void TFrmMain::LbSearchResultMouseDown(zl::Component* Sender, zl::MouseButton Bu
   } catch (...) {
     zl::DropFailure("TFrmMain::LbSearchResultMouseDown");
   }
+}
+
+// A page change empties the list; it goes away with its items, or the keyboard mode
+// would stay on and keep the live search off until Esc, Enter or a tree click.
+void TFrmMain::ClearSearchResults() {
+  LbSearchResult->Items().Clear();
+  HideResults(*this);
 }
 
 void TFrmMain::BtnQXSearchClick(zl::Component* Sender) { WebSearch(); }

@@ -320,7 +320,7 @@ void TFrmMain::MnDeleteSelectedClick(zl::Component* Sender) { DeleteSelectedTree
 
 void TFrmMain::TVAllDocsChange(zl::Component* Sender) {
   try {
-    LbSearchResult->Items().Clear();
+    ClearSearchResults();
     PnlHint->SetCaption("");
     switch (TVAllDocs->ActivePageIndex()) {
       case 4:
@@ -344,7 +344,7 @@ void TFrmMain::TVAllDocsChange(zl::Component* Sender) {
 void TFrmMain::TVControlChange(zl::Component* Sender) {
   PageChangeHook();
   try {
-    LbSearchResult->Items().Clear();
+    ClearSearchResults();
     PnlHint->SetCaption("");
   } catch (...) {
     zl::DropFailure("TFrmMain::TVControlChange");

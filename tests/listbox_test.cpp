@@ -128,6 +128,72 @@ TEST(ListBox, SingleSelectionFollowsItsItemAndGoesWithIt) {
   }
 }
 
+// An item put above the focused one, with or without a window, and in a window that
+// shows with many items above the view: focus and selection stay on their items, the view
+// where it was.
+TEST(ListBox, InsertionAboveTheFocusKeepsFocusAndSelectionOnTheirItems) {
+  struct Case {
+    const char* name;
+    bool window;
+    int items, focus, insertAt, top;
+  };
+  const Case cases[] = {
+      {"no window", false, 4, 2, 0, 0},
+      {"window, focus near the top", true, 4, 2, 0, 0},
+      {"window, insertion at the focus", true, 4, 2, 2, 0},
+      {"window, focus below the view", true, 60, 40, 0, 0},
+      {"window, scrolled", true, 60, 40, 0, 30},
+      {"window, insertion below the focus", true, 4, 1, 3, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestForm f(nullptr);
+    auto* b = NewBox(f, true);
+    if (c.window) b->SetParent(&f), f.Show();
+    for (int i = 0; i < c.items; ++i) b->Items().Add("item " + std::to_string(i));
+    b->SetSelected(c.focus, true);  // a click's selection, the focus with it
+    b->SetItemIndex(c.focus);
+    b->SetTopIndex(c.top);
+    const int top = b->TopIndex();
+    b->Items().Insert(c.insertAt, "new");
+    const int moved = c.focus + (c.insertAt <= c.focus ? 1 : 0);
+    EXPECT_EQ(b->ItemIndex(), moved);
+    EXPECT_EQ(b->Items()[b->ItemIndex()], "item " + std::to_string(c.focus));
+    EXPECT_EQ(SelectedIndexes(*b), std::vector<int>{moved});
+    if (c.window) EXPECT_EQ(b->TopIndex(), top);
+  }
+}
+
+// Replacing every item at once: the window holds exactly the new items, nothing is
+// selected or focused, a shown box is drawn again and a hidden one stays hidden.
+TEST(ListBox, AssignReplacesEveryItem) {
+  enum Window { kNone, kShown, kHidden };
+  for (Window window : {kNone, kShown, kHidden}) {
+    SCOPED_TRACE(window);
+    TestForm f(nullptr);
+    auto* b = NewBox(f, false);
+    if (window != kNone) b->SetParent(&f), f.Show();
+    if (window == kHidden) b->Hide();
+    for (const char* s : {"a", "b", "c"}) b->Items().Add(s);
+    b->SetItemIndex(2);
+    std::vector<std::string> many;
+    for (int i = 0; i < 5000; ++i) many.push_back(std::to_string(i) + " 项");
+    b->Items().Assign(many);
+    EXPECT_EQ(Texts(*b), many);
+    EXPECT_EQ(b->ItemIndex(), -1);
+    EXPECT_EQ(b->TopIndex(), 0);
+    if (window != kNone) {
+      EXPECT_EQ(WindowTexts(*b), many);
+      EXPECT_EQ(IsWindowVisible(b->Handle()) != FALSE, window == kShown);
+      RECT dirty;
+      if (window == kShown) EXPECT_TRUE(GetUpdateRect(b->Handle(), &dirty, FALSE));
+    }
+    b->Items().Assign({});
+    EXPECT_EQ(b->Items().Count(), 0);
+    if (window != kNone) EXPECT_EQ(SendMessageA(b->Handle(), LB_GETCOUNT, 0, 0), 0);
+  }
+}
+
 TEST(ListBox, MultiSelectFocusIsNotSelectionAndClicksExtendIt) {
   TestForm f(nullptr);
   auto* b = NewBox(f, true);

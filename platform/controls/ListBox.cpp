@@ -27,11 +27,21 @@ int ListBoxItems::AddObject(std::string_view text, void* data) {
 void ListBoxItems::Insert(int index, std::string_view text) {
   if (index < 0 || index > Count()) throw std::out_of_range("list box index out of range");
   items_.insert(items_.begin() + index, Item{std::string(text)});
-  if (box_.hwnd_)
-    box_.Send(LB_INSERTSTRING, static_cast<WPARAM>(index),
-              reinterpret_cast<LPARAM>(items_[static_cast<size_t>(index)].text.c_str()));
-  else
+  if (!box_.hwnd_) {
     box_.ItemInserted(index);
+    return;
+  }
+  // The selection marks move with their items, but a multiple-selection box leaves its
+  // focus rectangle at the same index, on another item: put it back on its own, as the
+  // windowless box and a single selection do, without scrolling the view.
+  const int focus = box_.multiSelect_ && Count() > 1 ? box_.ItemIndex() : -1;
+  box_.Send(LB_INSERTSTRING, static_cast<WPARAM>(index),
+            reinterpret_cast<LPARAM>(items_[static_cast<size_t>(index)].text.c_str()));
+  if (focus >= index) {
+    const int top = box_.TopIndex();
+    box_.Send(LB_SETCARETINDEX, static_cast<WPARAM>(focus + 1), FALSE);
+    box_.Send(LB_SETTOPINDEX, static_cast<WPARAM>(top));
+  }
 }
 
 void ListBoxItems::Delete(int index) {
@@ -48,6 +58,30 @@ void ListBoxItems::Clear() {
   box_.itemIndex_ = -1;
   box_.topIndex_ = 0;
   if (box_.hwnd_) box_.Send(LB_RESETCONTENT);
+}
+
+void ListBoxItems::Assign(const std::vector<std::string>& texts) {
+  items_.clear();
+  items_.reserve(texts.size());
+  size_t bytes = 0;
+  for (const std::string& t : texts) {
+    items_.push_back(Item{t});
+    bytes += t.size() + 1;
+  }
+  box_.itemIndex_ = -1;
+  box_.topIndex_ = 0;
+  if (!box_.hwnd_) return;
+  // Drawing switched back on makes a hidden window visible (WM_SETREDRAW documentation);
+  // a hidden one draws nothing anyway.
+  const bool shown = (GetWindowLongA(box_.hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+  if (shown) box_.Send(WM_SETREDRAW, FALSE);
+  box_.Send(LB_RESETCONTENT);
+  box_.Send(LB_INITSTORAGE, items_.size(), static_cast<LPARAM>(bytes));
+  for (const Item& it : items_) box_.Send(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(it.text.c_str()));
+  if (!shown) return;
+  box_.Send(WM_SETREDRAW, TRUE);
+  // Switching drawing back on doesn't repaint.
+  InvalidateRect(box_.hwnd_, nullptr, TRUE);
 }
 
 void ListBoxItems::Set(int index, std::string_view text) {

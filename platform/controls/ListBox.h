@@ -30,6 +30,9 @@ class ListBoxItems {
   void Insert(int index, std::string_view text);     // index 0..Count()
   void Delete(int index);
   void Clear();
+  // Every item replaced by `texts` at once: the window reserves room for them all and
+  // draws nothing until the last is in (item by item, a shown box repaints at each).
+  void Assign(const std::vector<std::string>& texts);
   void Set(int index, std::string_view text);        // the item keeps its data and selection
   int IndexOf(std::string_view text) const;          // exact; -1 when absent
   void* Objects(int index) const;
