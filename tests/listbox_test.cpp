@@ -160,7 +160,9 @@ TEST(ListBox, InsertionAboveTheFocusKeepsFocusAndSelectionOnTheirItems) {
     EXPECT_EQ(b->ItemIndex(), moved);
     EXPECT_EQ(b->Items()[b->ItemIndex()], "item " + std::to_string(c.focus));
     EXPECT_EQ(SelectedIndexes(*b), std::vector<int>{moved});
-    if (c.window) EXPECT_EQ(b->TopIndex(), top);
+    if (c.window) {
+      EXPECT_EQ(b->TopIndex(), top);
+    }
   }
 }
 
@@ -186,11 +188,15 @@ TEST(ListBox, AssignReplacesEveryItem) {
       EXPECT_EQ(WindowTexts(*b), many);
       EXPECT_EQ(IsWindowVisible(b->Handle()) != FALSE, window == kShown);
       RECT dirty;
-      if (window == kShown) EXPECT_TRUE(GetUpdateRect(b->Handle(), &dirty, FALSE));
+      if (window == kShown) {
+        EXPECT_TRUE(GetUpdateRect(b->Handle(), &dirty, FALSE));
+      }
     }
     b->Items().Assign({});
     EXPECT_EQ(b->Items().Count(), 0);
-    if (window != kNone) EXPECT_EQ(SendMessageA(b->Handle(), LB_GETCOUNT, 0, 0), 0);
+    if (window != kNone) {
+      EXPECT_EQ(SendMessageA(b->Handle(), LB_GETCOUNT, 0, 0), 0);
+    }
   }
 }
 
