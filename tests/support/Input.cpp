@@ -89,7 +89,7 @@ void MouseButton(Button button, bool down) {
 }
 
 void Click(POINT screen, Button button, unsigned mods) {
-  MoveMouse(screen);
+  MovePointerTo(screen);
   std::vector<INPUT> in;
   ModKeys(mods, false, in);
   in.push_back(MouseInput(button == Button::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN));
@@ -101,7 +101,7 @@ void Click(POINT screen, Button button, unsigned mods) {
 void RightClick(POINT screen, unsigned mods) { Click(screen, Button::Right, mods); }
 
 void DoubleClick(POINT screen) {
-  MoveMouse(screen);
+  MovePointerTo(screen);
   Send({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP), MouseInput(MOUSEEVENTF_LEFTDOWN),
         MouseInput(MOUSEEVENTF_LEFTUP)});
 }
@@ -217,6 +217,11 @@ WhenMenuOpens::~WhenMenuOpens() {
   if (g_watch == this) g_watch = nullptr;
 }
 
+namespace {
+std::string g_menuPick;  // the item ClickMenuItem was last asked to click in the open menu
+bool ClickOpenMenuItem(const std::string& text);
+}  // namespace
+
 void CALLBACK WhenMenuOpens::Tick(HWND, UINT, UINT_PTR id, DWORD) {
   WhenMenuOpens* w = g_watch;
   if (!w || w->timer_ != id) {
@@ -224,17 +229,34 @@ void CALLBACK WhenMenuOpens::Tick(HWND, UINT, UINT_PTR id, DWORD) {
     return;
   }
   HMENU menu = OpenMenu();
+  const ULONGLONG now = GetTickCount64();
+  if (w->ran_) {
+    // After `inside`: the menu closes by itself, or its pick went astray.
+    if (!menu) {
+      KillTimer(nullptr, id);
+      w->timer_ = 0;
+    } else if (now - w->ranAt_ >= 2000) {
+      w->closedByWatch_ = true;
+      KillTimer(nullptr, id);
+      w->timer_ = 0;
+      EndMenu();
+    } else if (!g_menuPick.empty() && now - w->clickedAt_ >= 500) {
+      w->clickedAt_ = now;
+      ClickOpenMenuItem(g_menuPick);
+    }
+    return;
+  }
   if (!menu) {
-    if (GetTickCount64() >= w->deadline_) {
+    if (now >= w->deadline_) {
       w->expired_ = true;
       KillTimer(nullptr, id);
       w->timer_ = 0;
     }
     return;
   }
-  KillTimer(nullptr, id);
-  w->timer_ = 0;
   w->ran_ = true;
+  w->ranAt_ = w->clickedAt_ = now;
+  g_menuPick.clear();
   w->inside_(menu);
 }
 
@@ -250,7 +272,9 @@ int MenuItemPos(HMENU menu, const std::string& text) {
   return -1;
 }
 
-bool ClickMenuItem(const std::string& text) {
+namespace {
+
+bool ClickOpenMenuItem(const std::string& text) {
   HWND w = OpenMenuWindow();
   HMENU menu = OpenMenu();
   if (!w || !menu) return false;
@@ -258,13 +282,21 @@ bool ClickMenuItem(const std::string& text) {
   RECT r;
   if (pos < 0 || !GetMenuItemRect(nullptr, menu, static_cast<UINT>(pos), &r)) return false;
   POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-  // Inside the menu's own loop: the input is read by that loop, not by Settle here.
+  // Inside the menu's own loop: that loop reads the input, so nothing is pumped here.
   const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
   INPUT in[3] = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE), MouseInput(MOUSEEVENTF_LEFTDOWN),
                  MouseInput(MOUSEEVENTF_LEFTUP)};
   in[0].mi.dx = static_cast<LONG>((p.x * 65536LL + 32768) / cx);
   in[0].mi.dy = static_cast<LONG>((p.y * 65536LL + 32768) / cy);
   SendInput(3, in, sizeof(INPUT));
+  return true;
+}
+
+}  // namespace
+
+bool ClickMenuItem(const std::string& text) {
+  if (!ClickOpenMenuItem(text)) return false;
+  g_menuPick = text;  // clicked again by the watch if the menu stays open
   return true;
 }
 

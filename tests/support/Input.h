@@ -62,6 +62,9 @@ HMENU OpenMenu();  // the menu that window shows (MN_GETHMENU), or null
 // its menu window is on screen; `inside` may read the menu and give input to it (a click
 // on an item through ClickMenuItem, Escape to close it). The watch ends, without running
 // `inside`, after `timeoutMs`. Keep the object alive while the menu may open.
+// A menu loop never returns while its menu is open, so a pick that went astray would
+// hold the test for good: the watch clicks the item again while the menu stays open, and
+// closes the menu (EndMenu, ClosedByWatch) when it is still open after two seconds.
 class WhenMenuOpens {
  public:
   explicit WhenMenuOpens(std::function<void(HMENU)> inside, DWORD timeoutMs = 5000);
@@ -71,13 +74,14 @@ class WhenMenuOpens {
 
   bool Ran() const { return ran_; }
   bool Ended() const { return ran_ || expired_; }
+  bool ClosedByWatch() const { return closedByWatch_; }
 
  private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD);
   std::function<void(HMENU)> inside_;
   UINT_PTR timer_ = 0;
-  ULONGLONG deadline_ = 0;
-  bool ran_ = false, expired_ = false;
+  ULONGLONG deadline_ = 0, ranAt_ = 0, clickedAt_ = 0;
+  bool ran_ = false, expired_ = false, closedByWatch_ = false;
 };
 
 // The caption of a menu item, by position, code page 936.
