@@ -116,7 +116,13 @@ void TypeAscii(const std::string& text) {
 
 namespace {
 
+std::function<void()> g_pump;
+
 void PumpOnce() {
+  if (g_pump) {
+    g_pump();
+    return;
+  }
   MSG msg;
   for (int i = 0; i < 500 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
     TranslateMessage(&msg);
@@ -125,6 +131,12 @@ void PumpOnce() {
 }
 
 }  // namespace
+
+PumpThrough::PumpThrough(std::function<void()> pumpOnce) : previous_(std::move(g_pump)) {
+  g_pump = std::move(pumpOnce);
+}
+
+PumpThrough::~PumpThrough() { g_pump = std::move(previous_); }
 
 void Settle() {
   // Input reaches this thread's queue through the server a moment after SendInput
