@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/base/StringList.h"  // FileExists
+#include "support/Input.h"
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
 
@@ -301,21 +302,22 @@ TEST_F(ProgramRun, DeletedDocumentStaysDeletedAndTheRestStaysWhenKilled) {
   for (const StoredDoc& p : pages) ASSERT_TRUE(TreeGets(window.Docs, p.Name));
   copy.WaitForFirstRunLoad();
 
-  // The third page's node is selected, and the tree's menu opened from the keyboard.
+  // A right click on the third page's row, as the mouse gives it, selects it and opens
+  // the tree's menu; its last item is "删除所选(&D)" (the first "&D" is "删除所有(&D)"):
+  // Up from no choice wraps to it.
   HTREEITEM third = nullptr;
   for (const zltest::RemoteTreeItem& it : zltest::ReadRemoteTree(window.Docs))
     if (it.Text == "第三页") third = it.Item;
   ASSERT_NE(third, nullptr);
-  DWORD_PTR unused = 0;
-  ASSERT_TRUE(SendMessageTimeoutA(window.Docs, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(third),
-                                  SMTO_ABORTIFHUNG, 5000, &unused));
-  PostMessageA(window.Docs, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.Docs), MAKELPARAM(-1, -1));
+  RECT row{};
+  ASSERT_TRUE(zltest::RemoteTreeItemRect(window.Docs, third, true, row));
+  SetForegroundWindow(window.Wnd);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window.Wnd; })) << "the window did not come to the front";
+  zltest::RightClick(zltest::MiddleOf(window.Docs, row));
   HWND menu = zltest::WaitForTopWindow(program.Pid(), "#32768", nullptr, true);
   ASSERT_NE(menu, nullptr) << "the tree menu did not pop up";
-  // Its last item is "删除所选(&D)" (the first "&D" is "删除所有(&D)"): Up from no
-  // choice wraps to it.
-  PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
-  PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+  zltest::PressKey(VK_UP);
+  zltest::PressKey(VK_RETURN);
   EXPECT_TRUE(WaitUntil([&] { return !TreeHasText(zltest::ReadRemoteTree(window.Docs), "第三页"); }))
       << "the page was not removed:\n" << Describe(zltest::ReadRemoteTree(window.Docs));
 

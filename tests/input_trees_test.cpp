@@ -77,20 +77,20 @@ bool InputQueued(UINT first, UINT last) {
 }
 
 // Every opening of the tree menu while it lives: which items it showed and where, then
-// a click on `pick` (once) or Escape. It runs from a thread timer, which the menu's own
-// loop dispatches.
+// a click on `pick` (once) or Escape. It runs from a thread timer, set as the menu is
+// about to open, which the menu's own loop dispatches.
 class TreeMenuWatch {
  public:
   explicit TreeMenuWatch(zl::PopupMenu* menu) : menu_(menu), original_(menu->OnPopup) {
     menu->OnPopup = [this](zl::Component* s) {
       ++opened;
+      if (!timer_) timer_ = SetTimer(nullptr, 0, 30, Tick);
       if (original_) original_(s);
     };
     g_watch = this;
-    timer_ = SetTimer(nullptr, 0, 30, Tick);
   }
   ~TreeMenuWatch() {
-    KillTimer(nullptr, timer_);
+    if (timer_) KillTimer(nullptr, timer_);
     g_watch = nullptr;
     menu_->OnPopup = original_;
   }
@@ -107,6 +107,8 @@ class TreeMenuWatch {
     if (!w || w->handled >= w->opened) return;
     HMENU m = zltest::OpenMenu();
     if (!m) return;
+    KillTimer(nullptr, w->timer_);
+    w->timer_ = 0;
     w->handled = w->opened;
     std::vector<std::string> items;
     for (int i = 0; i < GetMenuItemCount(m); ++i) items.push_back(zltest::MenuItemText(m, i));
@@ -409,10 +411,9 @@ TEST_F(InputTrees, AClickWaitingWhileAPollFilesANewGroupActsOnTheRowThatWasOnScr
     const std::string host = "www.new" + std::to_string(way) + ".example";
     shell.windows = {{"http://" + host + "/page.html", true, true, "新的网页"}};
     shell.onScan = [&] {
-      zltest::MoveMouse(at);
-      if (way == Left) zltest::MouseButton(zltest::Button::Left, true), zltest::MouseButton(zltest::Button::Left, false);
+      if (way == Left) zltest::Click(at);
       if (way == Double) zltest::DoubleClick(at);
-      if (way == Right) zltest::MouseButton(zltest::Button::Right, true), zltest::MouseButton(zltest::Button::Right, false);
+      if (way == Right) zltest::RightClick(at);
       EXPECT_TRUE(InputQueued(WM_LBUTTONDOWN, WM_MBUTTONDBLCLK));
     };
     TreeMenuWatch watch(form->PmDocTree);

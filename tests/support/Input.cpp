@@ -54,14 +54,19 @@ void ModKeys(unsigned mods, bool up, std::vector<INPUT>& out) {
 
 }  // namespace
 
-void MoveMouse(POINT screen) {
-  // Absolute coordinates are 0..65535 across the primary screen (the SendInput and
-  // MOUSEINPUT documentation); round to the pixel's middle so it maps back exactly.
+// A mouse event at a screen point. Absolute coordinates are 0..65535 across the primary
+// screen (the SendInput and MOUSEINPUT documentation); round to the pixel's middle so it
+// maps back exactly.
+INPUT MouseInputAt(DWORD flags, POINT screen) {
   const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+  INPUT in = MouseInput(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
   in.mi.dx = static_cast<LONG>((screen.x * 65536LL + 32768) / cx);
   in.mi.dy = static_cast<LONG>((screen.y * 65536LL + 32768) / cy);
-  Send({in});
+  return in;
+}
+
+void MoveMouse(POINT screen) {
+  Send({MouseInputAt(0, screen)});
   // Let the move reach the window under it before a button goes down there.
   Settle();
 }
@@ -72,12 +77,14 @@ void MouseButton(Button button, bool down) {
   Send({MouseInput(flags)});
 }
 
+// The buttons carry the point too: under Wine a press sent with no position of its own
+// now and then lands where the pointer was before the move.
 void Click(POINT screen, Button button, unsigned mods) {
   MoveMouse(screen);
   std::vector<INPUT> in;
   ModKeys(mods, false, in);
-  in.push_back(MouseInput(button == Button::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN));
-  in.push_back(MouseInput(button == Button::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP));
+  in.push_back(MouseInputAt(button == Button::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, screen));
+  in.push_back(MouseInputAt(button == Button::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, screen));
   ModKeys(mods, true, in);
   Send(in);
 }
@@ -86,8 +93,8 @@ void RightClick(POINT screen, unsigned mods) { Click(screen, Button::Right, mods
 
 void DoubleClick(POINT screen) {
   MoveMouse(screen);
-  Send({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP), MouseInput(MOUSEEVENTF_LEFTDOWN),
-        MouseInput(MOUSEEVENTF_LEFTUP)});
+  Send({MouseInputAt(MOUSEEVENTF_LEFTDOWN, screen), MouseInputAt(MOUSEEVENTF_LEFTUP, screen),
+        MouseInputAt(MOUSEEVENTF_LEFTDOWN, screen), MouseInputAt(MOUSEEVENTF_LEFTUP, screen)});
 }
 
 void KeyDown(WORD vk) { Send({KeyInput(vk, false)}); }
