@@ -309,6 +309,10 @@ TEST_F(ProgramRun, DeletedDocumentStaysDeletedAndTheRestStaysWhenKilled) {
   for (const zltest::RemoteTreeItem& it : zltest::ReadRemoteTree(window.Docs))
     if (it.Text == "第三页") third = it.Item;
   ASSERT_NE(third, nullptr);
+  // Its host's group opened, so that the row is on screen.
+  DWORD_PTR unused = 0;
+  ASSERT_TRUE(SendMessageTimeoutA(window.Docs, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(third), SMTO_ABORTIFHUNG,
+                                  5000, &unused));
   RECT row{};
   ASSERT_TRUE(zltest::RemoteTreeItemRect(window.Docs, third, true, row));
   SetForegroundWindow(window.Wnd);

@@ -228,7 +228,9 @@ class InputTrees : public ::testing::Test {
   // Every selected node is a node of the tree, and so is the caret.
   static void ExpectOnlyLiveNodesSelected(zl::TreeView* t) {
     for (int i = 0; i < t->SelectionCount(); ++i) EXPECT_TRUE(IsNodeOf(t, t->Selections(i))) << "selection " << i;
-    if (t->Selected()) EXPECT_TRUE(IsNodeOf(t, t->Selected())) << "the caret";
+    if (t->Selected()) {
+      EXPECT_TRUE(IsNodeOf(t, t->Selected())) << "the caret";
+    }
   }
   std::vector<std::string> StoredPaths() {
     zl::IniFile disk(dir.File(SettingsFileName));

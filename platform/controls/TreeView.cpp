@@ -697,10 +697,10 @@ void TreeView::MouseDownWithKeys(Message& m, TreeNode* n, ShiftState s) {
 }
 
 void TreeView::RightButtonDown(Message& m) {
-  // OnMouseDown before the tree's own handling: that sends NM_RCLICK and WM_CONTEXTMENU
-  // before it returns (on Windows as under Wine), and the menu acts on the node the
-  // handler selects under the pointer.
-  const ShiftState s = MouseShiftState(m.WParam) | (m.Msg == WM_RBUTTONDBLCLK ? ssDouble : 0);
+  // OnMouseDown before the tree's own handling: that sends NM_RCLICK (and Windows' also
+  // WM_CONTEXTMENU) before it returns, and the menu acts on the node the handler selects
+  // under the pointer.
+  const ShiftState s = MouseShiftState(m.WParam) | (m.Msg == WM_RBUTTONDBLCLK ? ShiftState{ssDouble} : ShiftState{0});
   const POINT at{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
   if (OnMouseDown) OnMouseDown(this, MouseButton::Right, s, at.x, at.y);
   if (!hwnd_) return;
