@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -29,6 +30,7 @@
 #include "platform/controls/TreeView.h"
 #include "support/Fakes.h"
 #include "support/Input.h"
+#include "support/Screenshot.h"
 #include "support/TempDir.h"
 
 using zltest::ReadFileBytes;
@@ -100,6 +102,7 @@ class TreeMenuWatch {
   std::vector<std::vector<std::string>> shown;  // the items of each opening
   std::vector<POINT> at;                        // the top-left corner of each
   std::string pick;
+  std::function<void()> whileOpen;              // once, before the menu closes
 
  private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
@@ -116,6 +119,7 @@ class TreeMenuWatch {
     RECT r{};
     GetWindowRect(zltest::OpenMenuWindow(), &r);
     w->at.push_back(POINT{r.left, r.top});
+    if (auto f = std::exchange(w->whileOpen, nullptr)) f();
     if (!w->pick.empty()) {
       zltest::ClickMenuItem(std::exchange(w->pick, std::string()));
     } else {
@@ -284,6 +288,10 @@ TEST_F(InputTrees, RightClickSelectsTheNodeAndOpensTheTreeMenuAtThePointer) {
     zltest::Settle();
     const POINT at = c.node.empty() ? BelowTheRows(t) : OnScreen(Find(t, c.node));
     TreeMenuWatch watch(form->PmDocTree);
+    if (const char* shots = std::getenv("ZL_SHOT_DIR"); shots && &c == &cases[0]) {
+      const std::string path = std::string(shots) + "/tree_menu_right_click.bmp";
+      watch.whileOpen = [this, path] { zltest::SaveScreenOfWindow(form->Handle(), path); };
+    }
     zltest::RightClick(at);
     EXPECT_TRUE(zltest::PumpUntil([&] { return watch.opened > 0 && watch.AllClosed(); }, 3000));
     zltest::Settle();
@@ -336,6 +344,11 @@ TEST_F(InputTrees, ShiftF10AndTheMenuKeyOpenTheMenuOnceAtTheSelectedNode) {
     for (const auto& [vk, mods] : {std::pair<WORD, unsigned>{VK_F10, zltest::kShift}, {VK_APPS, zltest::kNoMods}}) {
       SCOPED_TRACE(std::to_string(c.page) + " " + c.node + (vk == VK_F10 ? " Shift+F10" : " menu key"));
       TreeMenuWatch watch(form->PmDocTree);
+      // For a person to look at: the menu over the window.
+      if (const char* shots = std::getenv("ZL_SHOT_DIR"); shots && c.page == 0) {
+        const std::string path = std::string(shots) + "/tree_menu_" + (vk == VK_F10 ? "shift_f10" : "menu_key") + ".bmp";
+        watch.whileOpen = [this, path] { zltest::SaveScreenOfWindow(form->Handle(), path); };
+      }
       zltest::PressKey(vk, mods);
       EXPECT_TRUE(zltest::PumpUntil([&] { return watch.opened > 0 && watch.AllClosed(); }, 3000));
       zltest::Settle();
