@@ -22,6 +22,7 @@
 #include "mainwindow/SettingsFile.h"
 #include "platform/base/IniFile.h"
 #include "platform/base/StringList.h"
+#include "platform/base/Text936.h"
 #include "platform/controls/Application.h"
 #include "platform/controls/Edit.h"
 #include "platform/controls/ListBox.h"
@@ -442,11 +443,38 @@ TEST_F(InputTrees, AClickWaitingWhileAPollFilesANewGroupActsOnTheRowThatWasOnScr
     EXPECT_EQ(t->SelectionCount(), 1);
     EXPECT_EQ(watch.opened, way == Right ? 1 : 0);
     if (way == Double) {
+      // The group of the round before: its page opens.
       ASSERT_EQ(launcher.calls.size(), 1u);
-      EXPECT_NE(launcher.calls[0].file.find(topText == "www.d.example" ? "www.d.example" : topText), std::string::npos)
-          << launcher.calls[0].file;
+      EXPECT_NE(launcher.calls[0].file.find(topText), std::string::npos) << launcher.calls[0].file;
     }
   }
+}
+
+// A key acts on the rows on screen too: Up from the row below a group goes to the group's
+// last row as shown, not to a document the poll files into that group meanwhile.
+TEST_F(InputTrees, AKeyWaitingWhileAPollFilesIntoAGroupMovesOverTheRowsOnScreen) {
+  zl::TreeView* t = form->TVDocs;
+  zl::TreeNode* program = Find(t, "记事本");
+  zl::TreeNode* above = program->GetPrevSibling();
+  ASSERT_NE(above, nullptr);
+  ASSERT_TRUE(above->HasChildren());
+  const std::string shown = above->GetLastChild()->Text();
+  zltest::Click(OnScreen(program));
+  zltest::Settle();
+  ASSERT_EQ(t->Selected(), program);
+  ASSERT_EQ(GetFocus(), t->Handle());
+  // A folder beside the file: the same drive and top folder, so the same group, at its end.
+  shell.windows = {{"file:///" + zl::ReplaceAll(dir.Path(), "\\", "/") + "新的", true, false, {}}};
+  shell.onScan = [&] {
+    zltest::PressKey(VK_UP);
+    EXPECT_TRUE(InputQueued(WM_KEYDOWN, WM_KEYDOWN));
+  };
+  form->RefreshOpenDocs();
+  zltest::Settle();
+  ASSERT_EQ(Docs.size(), stored.size() + 1);
+  ASSERT_NE(above->GetLastChild()->Text(), shown) << "filed into the group";
+  ASSERT_NE(t->Selected(), nullptr);
+  EXPECT_EQ(t->Selected()->Text(), shown);
 }
 
 // A Ctrl+click gives the tree the focus first, and the focus entering TVDocs polls; a
