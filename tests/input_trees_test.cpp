@@ -7,6 +7,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -15,7 +16,6 @@
 
 #include "documents/AppParams.h"
 #include "documents/ShellWindowSource.h"
-#include "foundations/NodeData.h"
 #include "foundations/Texts.h"
 #include "mainwindow/AppDir.h"
 #include "mainwindow/MainForm.h"
