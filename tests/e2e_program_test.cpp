@@ -19,6 +19,7 @@
 
 #include "platform/base/StringList.h"  // FileExists
 #include "support/Drops.h"
+#include "support/Input.h"
 #include "support/ProgramDriver.h"
 #include "support/TempDir.h"
 
@@ -302,21 +303,26 @@ TEST_F(ProgramRun, DeletedDocumentStaysDeletedAndTheRestStaysWhenKilled) {
   for (const StoredDoc& p : pages) ASSERT_TRUE(TreeGets(window.Docs, p.Name));
   copy.WaitForFirstRunLoad();
 
-  // The third page's node is selected, and the tree's menu opened from the keyboard.
+  // A right click on the third page's row, as the mouse gives it, selects it and opens
+  // the tree's menu; its last item is "删除所选(&D)" (the first "&D" is "删除所有(&D)"):
+  // Up from no choice wraps to it.
   HTREEITEM third = nullptr;
   for (const zltest::RemoteTreeItem& it : zltest::ReadRemoteTree(window.Docs))
     if (it.Text == "第三页") third = it.Item;
   ASSERT_NE(third, nullptr);
+  // Its host's group opened, so that the row is on screen.
   DWORD_PTR unused = 0;
-  ASSERT_TRUE(SendMessageTimeoutA(window.Docs, TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(third),
-                                  SMTO_ABORTIFHUNG, 5000, &unused));
-  PostMessageA(window.Docs, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window.Docs), MAKELPARAM(-1, -1));
+  ASSERT_TRUE(SendMessageTimeoutA(window.Docs, TVM_ENSUREVISIBLE, 0, reinterpret_cast<LPARAM>(third), SMTO_ABORTIFHUNG,
+                                  5000, &unused));
+  RECT row{};
+  ASSERT_TRUE(zltest::RemoteTreeItemRect(window.Docs, third, true, row));
+  SetForegroundWindow(window.Wnd);
+  ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == window.Wnd; })) << "the window did not come to the front";
+  zltest::RightClick(zltest::MiddleOf(window.Docs, row));
   HWND menu = zltest::WaitForTopWindow(program.Pid(), "#32768", nullptr, true);
   ASSERT_NE(menu, nullptr) << "the tree menu did not pop up";
-  // Its last item is "删除所选(&D)" (the first "&D" is "删除所有(&D)"): Up from no
-  // choice wraps to it.
-  PostMessageA(menu, WM_KEYDOWN, VK_UP, 0);
-  PostMessageA(menu, WM_KEYDOWN, VK_RETURN, 0);
+  zltest::PressKey(VK_UP);
+  zltest::PressKey(VK_RETURN);
   EXPECT_TRUE(WaitUntil([&] { return !TreeHasText(zltest::ReadRemoteTree(window.Docs), "第三页"); }))
       << "the page was not removed:\n" << Describe(zltest::ReadRemoteTree(window.Docs));
 

@@ -1,8 +1,9 @@
 // The document trees of the real main window: opening the document of a node, the keys,
-// hover hints, right-click selection with the tree menu, removing one document or the
-// whole history, the page changes that poll or show the browser's folders, and the tab
-// pictures. Real window messages on the shown window; launches, message boxes and the
-// shell's windows go through the test doubles.
+// hover hints, the tree menu's items, removing one document or the whole history, the
+// page changes that poll or show the browser's folders, and the tab pictures. Real window
+// messages on the shown window; launches, message boxes and the shell's windows go
+// through the test doubles. The mouse's and the keyboard's way to the tree menu, through
+// the trees' own handling, is input_trees_test's.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -119,13 +120,6 @@ void Press(zl::Control* c, POINT p, UINT down, UINT up, WPARAM keys) {
   Pump();
 }
 void LeftClick(zl::Control* c, POINT p) { Press(c, p, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON); }
-// The tree's wait for the release swallows it; the release the tree then acts on (with
-// its context menu) follows.
-void RightClick(zl::Control* c, POINT p) {
-  Press(c, p, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON);
-  SendMessageA(c->Handle(), WM_RBUTTONUP, 0, Lp(p));
-  Pump();
-}
 void DoubleClick(zl::TreeView* t, zl::TreeNode* n) {
   const POINT p = Centre(n);
   LeftClick(t, p);
@@ -146,14 +140,6 @@ void MouseMove(zl::Control* c, POINT p) {
 void ClickTab(zl::PageControl* pc, int index) {
   RECT r = pc->TabRect(index);
   LeftClick(pc, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-}
-
-// Popup menus opened by a right click are recorded and their OnPopup is run; no menu is
-// shown, so nothing waits for a pick.
-std::vector<zl::PopupMenu*> g_popups;
-void RecordPopup(zl::PopupMenu* menu, zl::Control*, POINT) {
-  g_popups.push_back(menu);
-  if (menu->OnPopup) menu->OnPopup(menu);
 }
 
 std::string Lines(std::initializer_list<std::string> lines) {
@@ -192,7 +178,6 @@ class Trees : public ::testing::Test {
     RecentBox = nullptr;
     ResetDocumentLists();
     SetAppDir("");
-    { zl::PopupMenu restore(nullptr); }  // puts the real context-menu handler back
   }
 
   // The window as start-up leaves it, with the history of `docs` filed from the settings
@@ -220,8 +205,6 @@ class Trees : public ::testing::Test {
     form->Show();
     form->SetClientSize(899, 619);
     Pump();
-    zl::SetPopupShowHandler(RecordPopup);
-    g_popups.clear();
   }
   void ShowDocPage(int page) {
     form->TVControl->SetActivePageIndex(0);
@@ -439,11 +422,9 @@ TEST_F(Trees, DeletingOneDocumentRebuildsEveryTreeFromTheRest) {
   Key(form->TVDoc, VK_DELETE);  // comes back with the rebuild
   ASSERT_TRUE(DiskSettings().SectionExists("docs"));
 
-  // The program is chosen with a right click on its node, then "删除所选(&D)".
+  // The program's node is the selected node of the current tree, then "删除所选(&D)".
   ShowDocPage(1);
-  RightClick(form->TVApp, Centre(Find(form->TVApp, "记事本")));
-  ASSERT_EQ(g_popups.size(), 1u);
-  EXPECT_EQ(g_popups[0], form->PmDocTree);
+  form->TVApp->SetSelected(Find(form->TVApp, "记事本"));
   form->MnDeleteSelected->Click();
 
   ASSERT_EQ(Docs.size(), 5u);
@@ -514,7 +495,7 @@ TEST_F(Trees, IndexesOutsideTheHistoryChangeNothing) {
     Key(form->TVDoc, VK_RETURN);
     DoubleClick(form->TVDoc, n);
     form->MnOpenDIr->Visible = true;
-    RightClick(form->TVDoc, Centre(n));
+    form->PmDocTree->OnPopup(form->PmDocTree);
     EXPECT_FALSE(form->MnOpenDIr->Visible);
     form->MnOpenDIrClick(form->MnOpenDIr);
     form->MnDeleteSelected->Click();
@@ -587,7 +568,9 @@ TEST_F(Trees, DeleteAllFromTheMenuOrTheButton) {
   }
 }
 
-TEST_F(Trees, RightClickSelectsAndTheMenuOffersTheFolderOnlyForPrograms) {
+// The menu's OnPopup for the selected node of the current tree (a person's right click
+// and keys: input_trees_test).
+TEST_F(Trees, TheMenuOffersTheFolderOnlyForPrograms) {
   Start(stored);
   zl::TreeView* trees[] = {form->TVDocs, form->TVApp, form->TVPath, form->TVDoc};
   struct Case { int page; std::string node; bool folderItem; } cases[] = {
@@ -598,24 +581,16 @@ TEST_F(Trees, RightClickSelectsAndTheMenuOffersTheFolderOnlyForPrograms) {
     SCOPED_TRACE(std::to_string(c.page) + " " + c.node);
     ShowDocPage(c.page);
     zl::TreeView* t = trees[c.page];
-    t->SetSelected(t->Items().GetFirstNode());
-    g_popups.clear();
+    t->SetSelected(Find(t, c.node));
     form->MnOpenDIr->Visible = !c.folderItem;
-    RightClick(t, Centre(Find(t, c.node)));
-    EXPECT_EQ(t->Selected()->Text(), c.node);
-    ASSERT_EQ(g_popups.size(), 1u);
+    form->PmDocTree->OnPopup(form->PmDocTree);
     EXPECT_EQ(form->MnOpenDIr->Visible, c.folderItem);
     for (zl::MenuItem* other : {form->MyMyLove, form->MnAddToRunList, form->MnExpandAll, form->MnRefresh,
                                 form->MnDeleteAllDocs, form->MnDeleteSelected})
       EXPECT_TRUE(other->Visible);
   }
-
-  // A right click on empty space keeps the selection.
   ShowDocPage(1);
   zl::TreeNode* chosen = Find(form->TVApp, "丢失的程序");
-  form->TVApp->SetSelected(chosen);
-  RightClick(form->TVApp, BelowTheRows(form->TVApp));
-  EXPECT_EQ(form->TVApp->Selected(), chosen);
 
   // "打开所在的文件夹" opens the program's folder, records nothing; a missing folder opens
   // nothing and says nothing.

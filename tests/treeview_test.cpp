@@ -520,3 +520,27 @@ TEST(TreeView, NewTopNodeAndMakeVisibleInALongTree) {
   EXPECT_LE(r.bottom, client.bottom);
   EXPECT_EQ(t->GetNodeAt(20, (r.top + r.bottom) / 2), rows.back());
 }
+
+// A hit test, as a click makes it, finds the row the window shows: while an update holds
+// the window back, a new node on top is not under the pointer yet; once the window has
+// painted it, it is.
+TEST(TreeView, HitTestsFindTheRowsOnScreen) {
+  TestForm f(nullptr);
+  auto* t = NewTree(f);
+  t->SetParent(&f);
+  f.Show();
+  Sample s(*t);
+  Pump();
+  const RECT row = s.A->DisplayRect(false);
+  const int y = (row.top + row.bottom) / 2;
+  ASSERT_EQ(t->GetNodeAt(20, y), s.A);
+  TreeNode* top = nullptr;
+  {
+    TreesUpdate held({t});
+    top = t->Items().AddChildFirst(nullptr, "N");
+    Pump();
+    EXPECT_EQ(t->GetNodeAt(20, y), s.A);
+  }
+  Pump();
+  EXPECT_EQ(t->GetNodeAt(20, y), top);
+}

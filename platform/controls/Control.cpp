@@ -567,7 +567,7 @@ bool Control::WMSetFocus(Message& m) {
 bool Control::WMContextMenu(Message& m) {
   if (!Popup || !g_popupShow) return false;
   POINT pt{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
-  if (pt.x == -1 && pt.y == -1) pt = ClientToScreen(POINT{0, 0});  // from the keyboard
+  if (pt.x == -1 && pt.y == -1) pt = KeyboardMenuPoint();  // from the keyboard
   g_popupShow(Popup, this, pt);
   return true;
 }

@@ -159,6 +159,9 @@ class Control : public Component {
   virtual HBRUSH CtlColor(HDC dc);
   virtual void PaintBackground(HDC dc);  // our own windows: fill with Color()
   virtual void Paint(HDC dc) {}           // our own windows: WM_PAINT
+  // Where the context menu asked for from the keyboard (Shift+F10, the menu key) opens,
+  // on the screen: the control's top-left corner.
+  virtual POINT KeyboardMenuPoint() { return ClientToScreen(POINT{0, 0}); }
   // A focus change inside the form: the form calls these on the controls left and entered.
   virtual void DoEnter() { if (OnEnter) OnEnter(this); }
   virtual void DoExit() { if (OnExit) OnExit(this); }

@@ -218,6 +218,7 @@ void TreeNodes::Clear() {
   count_ = 0;
   tree_.stale_ = tree_.restoreCaret_ = false;
   tree_.scrollTo_ = nullptr;
+  for (TreeNode** w : tree_.watches_) *w = nullptr;
   if (had && !tree_.hwnd_ && tree_.OnChange) tree_.OnChange(&tree_, nullptr);
 }
 
@@ -301,7 +302,7 @@ void TreeView::InsertMissingItems() {
   }
 }
 
-void TreeView::SyncWindow() {
+void TreeView::SyncWindow(bool painting) {
   if (!stale_ || !hwnd_ || syncing_ || windowGoing_) return;
   syncing_ = true;
   stale_ = false;
@@ -313,7 +314,10 @@ void TreeView::SyncWindow() {
   InsertMissingItems();
   if (quiet) {
     Send(WM_SETREDRAW, TRUE);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    // Asked before it paints, the window paints next. Asked by anything else, it paints
+    // now: input waiting in the queue comes before a paint, and must meet the rows it
+    // will hit on screen.
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | (painting ? 0 : RDW_UPDATENOW));
   }
   // With redrawing on again, so that the window knows its rows.
   if (restoreCaret_) {
@@ -338,9 +342,8 @@ void TreeView::SyncWindow() {
 bool TreeView::SyncsBefore(const Message& m) const {
   if (!stale_ || syncing_) return false;
   if (m.Msg == WM_PAINT) return updates_ == 0;
-  if (m.Msg == WM_PRINT || m.Msg == WM_PRINTCLIENT || m.Msg == WM_GETOBJECT || m.Msg == WM_CONTEXTMENU) return true;
-  if ((m.Msg >= WM_KEYFIRST && m.Msg <= WM_KEYLAST) || (m.Msg >= WM_MOUSEFIRST && m.Msg <= WM_MOUSELAST)) return true;
-  // Someone else asking the window about its items.
+  if (m.Msg == WM_PRINT || m.Msg == WM_PRINTCLIENT || m.Msg == WM_GETOBJECT) return true;
+  // Not input (see the top of TreeView.h). Someone else asking the window about its items.
   return m.Msg >= TV_FIRST && m.Msg < TV_FIRST + 0x100 && ownSends_ == 0;
 }
 
@@ -404,7 +407,9 @@ void TreeView::SetSelection(std::vector<TreeNode*> nodes) {
 void TreeView::SetCaret(TreeNode* n) {
   TreeNode* old = caret_;
   if (hwnd_) {
-    SyncWindow();
+    // Only for a node the window has not shown yet: a node clicked on is on screen, and
+    // the window's rows stay those the click was given on.
+    if (n && !n->item_) SyncWindow();
     selectingByCode_ = true;
     Send(TVM_SELECTITEM, TVGN_CARET, reinterpret_cast<LPARAM>(n ? n->item_ : nullptr));
     selectingByCode_ = false;
@@ -473,6 +478,8 @@ std::vector<TreeNode*> TreeView::VisibleRange(TreeNode* from, TreeNode* to) cons
 }
 
 void TreeView::Forget(TreeNode* n) {
+  for (TreeNode** w : watches_)
+    if (*w == n) *w = nullptr;
   if (n->selected_) {
     n->selected_ = false;
     selections_.erase(std::find(selections_.begin(), selections_.end(), n));
@@ -501,7 +508,6 @@ void TreeView::SetMultiSelect(bool v) {
 
 TreeNode* TreeView::GetNodeAt(int x, int y) {
   if (!hwnd_) return nullptr;
-  SyncWindow();
   TVHITTESTINFO ht{};
   ht.pt = POINT{x, y};
   return NodeFromItem(reinterpret_cast<HTREEITEM>(Send(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht))));
@@ -509,7 +515,6 @@ TreeNode* TreeView::GetNodeAt(int x, int y) {
 
 UINT TreeView::GetHitTestInfoAt(int x, int y) {
   if (!hwnd_) return TVHT_NOWHERE;
-  SyncWindow();
   TVHITTESTINFO ht{};
   ht.pt = POINT{x, y};
   Send(TVM_HITTEST, 0, reinterpret_cast<LPARAM>(&ht));
@@ -648,16 +653,100 @@ bool TreeView::HandleNotify(Message& m) {
       FireClick();
       m.Result = 0;
       return true;
+    case NM_RCLICK: {
+      // The tree's right click ends here: Wine's sends nothing after it (its tracking of
+      // the button eats the release), Windows' sends WM_CONTEXTMENU on a zero answer.
+      // The menu opens from here, at the press, and the answer says so: once on both.
+      POINT at = rightPressAt_;
+      if (!inRightPress_) {
+        const DWORD pos = GetMessagePos();
+        at = POINT{GET_X_LPARAM(pos), GET_Y_LPARAM(pos)};
+      }
+      SendMessageA(hwnd_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd_), MAKELPARAM(at.x, at.y));
+      m.Result = 1;
+      return true;
+    }
   }
   return false;
 }
 
+// A node taken from a hit test, held while code that may run the message loop runs.
+class TreeView::NodeWatch {
+ public:
+  NodeWatch(TreeView& t, TreeNode* n) : tree_(t), node_(n) { tree_.watches_.push_back(&node_); }
+  ~NodeWatch() { tree_.watches_.erase(std::find(tree_.watches_.begin(), tree_.watches_.end(), &node_)); }
+  NodeWatch(const NodeWatch&) = delete;
+  NodeWatch& operator=(const NodeWatch&) = delete;
+  TreeNode* Node() const { return node_; }
+
+ private:
+  TreeView& tree_;
+  TreeNode* node_;
+};
+
+void TreeView::MouseDownWithKeys(Message& m, TreeNode* n, ShiftState s) {
+  const int x = GET_X_LPARAM(m.LParam), y = GET_Y_LPARAM(m.LParam);
+  // Ours alone: the window would make the node its only selection. The focus comes
+  // first, and whatever entering the tree sets off (a poll that runs the message loop,
+  // a Delete handled in it) may take the node away meanwhile.
+  NodeWatch clicked(*this, n);
+  SetFocus();
+  if (TreeNode* alive = clicked.Node()) Select(alive, s);
+  if (OnMouseDown) OnMouseDown(this, MouseButton::Left, s, x, y);
+  m.Result = 0;
+}
+
+void TreeView::RightButtonDown(Message& m) {
+  // OnMouseDown before the tree's own handling: that sends NM_RCLICK (and Windows' also
+  // WM_CONTEXTMENU) before it returns, and the menu acts on the node the handler selects
+  // under the pointer.
+  const ShiftState s = MouseShiftState(m.WParam) | (m.Msg == WM_RBUTTONDBLCLK ? ShiftState{ssDouble} : ShiftState{0});
+  const POINT at{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)};
+  if (OnMouseDown) OnMouseDown(this, MouseButton::Right, s, at.x, at.y);
+  if (!hwnd_) return;
+  const bool outer = inRightPress_;
+  const POINT outerAt = rightPressAt_;
+  inRightPress_ = true;
+  rightPressAt_ = ClientToScreen(at);
+  DefaultHandler(m);
+  inRightPress_ = outer;
+  rightPressAt_ = outerAt;
+}
+
+POINT TreeView::KeyboardMenuPoint() {
+  // At the selected node, below the left end of its text, when it is on screen.
+  if (caret_ && caret_->item_ && hwnd_) {
+    RECT r{};
+    HTREEITEM h = caret_->item_;
+    std::memcpy(&r, &h, sizeof h);
+    RECT client;
+    GetClientRect(hwnd_, &client);
+    if (Send(TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)) && r.bottom > 0 && r.top < client.bottom)
+      return ClientToScreen(POINT{r.left, r.bottom});
+  }
+  return Control::KeyboardMenuPoint();
+}
+
 void TreeView::WndProc(Message& m) {
-  if (SyncsBefore(m)) SyncWindow();
+  if (SyncsBefore(m)) SyncWindow(m.Msg == WM_PAINT || m.Msg == WM_PRINT || m.Msg == WM_PRINTCLIENT);
   switch (m.Msg) {
     case WM_PAINT:
       SyncColors();
       break;
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      // Shift+F10 asks for the context menu, as on every control; Wine's tree keeps the
+      // key to itself. Taken here, it opens the menu once on Windows too.
+      if (m.WParam == VK_F10 && (KeyShiftState() & (ssShift | ssCtrl | ssAlt)) == ssShift) {
+        SendMessageA(hwnd_, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(hwnd_), MAKELPARAM(-1, -1));
+        m.Result = 0;
+        return;
+      }
+      break;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONDBLCLK:
+      RightButtonDown(m);
+      return;
     case WM_LBUTTONDOWN: {
       if (!multiSelect_) break;
       int x = GET_X_LPARAM(m.LParam), y = GET_Y_LPARAM(m.LParam);
@@ -667,11 +756,7 @@ void TreeView::WndProc(Message& m) {
       if (!n || !(ht.flags & TVHT_ONITEM)) break;
       ShiftState s = MouseShiftState(m.WParam);
       if (s & (ssCtrl | ssShift)) {
-        // Ours alone: the window would make the node its only selection.
-        SetFocus();
-        Select(n, s);
-        if (OnMouseDown) OnMouseDown(this, MouseButton::Left, s, x, y);
-        m.Result = 0;
+        MouseDownWithKeys(m, n, s);
         return;
       }
       // A plain click leaves only this node selected, also when it is already the

@@ -5,12 +5,16 @@
 //
 // Inserting into a long tree makes the window recompute every row it shows, once per
 // insertion. So the window catches up with the nodes only when it is about to be seen
-// or asked: before it paints, before input or a tree message reaches it, and before
-// anything here needs its items (selection, expansion, hit tests). The nodes added
-// meanwhile go in together, with the window's redrawing off, and it is repainted once;
-// a tree on a page that is not on screen costs nothing until its page is shown.
+// or asked: before it paints, before a tree message reaches it, and before anything
+// here needs items it lacks (a node selected, expanded or measured). The nodes added
+// meanwhile go in together, with the window's redrawing off, and it is repainted at
+// once; a tree on a page that is not on screen costs nothing until its page is shown.
 // BeginUpdate holds back even the catching up before painting, for a run of changes
 // between which the message loop runs (a poll).
+//
+// Input never makes the window catch up: a click, a key or a hit test acts on the rows
+// the window holds, which are the rows last painted, so it finds what the person saw
+// (new rows above would otherwise move everything under the pointer down).
 //
 // Win32's tree has one selected item. With MultiSelect this tree keeps a selection of its
 // own on top of it: Ctrl+click adds or removes a node, Shift+click selects the visible
@@ -146,7 +150,8 @@ class TreeView : public Control {
   bool MultiSelect() const { return multiSelect_; }
   void SetMultiSelect(bool v);
 
-  // The node on the row at a point of the client area (any part of the row), or nullptr.
+  // The node on the row at a point of the client area (any part of the row), or nullptr:
+  // of the rows on screen, not of nodes the window has not shown yet.
   TreeNode* GetNodeAt(int x, int y);
   UINT GetHitTestInfoAt(int x, int y);  // TVHT_* flags; TVHT_NOWHERE without a window
 
@@ -172,6 +177,7 @@ class TreeView : public Control {
   void BeforeDestroyHandle() override;
   bool HandleNotify(Message& m) override;
   void WndProc(Message& m) override;
+  POINT KeyboardMenuPoint() override;
 
  private:
   friend class TreeNode;
@@ -186,11 +192,17 @@ class TreeView : public Control {
   // The window lags the nodes; it is asked to paint, unless an update holds it back.
   void MarkStale();
   // Brings the window's items in step with the nodes (see the top of this file).
-  void SyncWindow();
+  void SyncWindow(bool painting = false);
   void InsertMissingItems();
   bool SyncsBefore(const Message& m) const;
   TreeNode* NodeFromItem(HTREEITEM h) const;
   void SetCaret(TreeNode* n);
+  void MouseDownWithKeys(Message& m, TreeNode* n, ShiftState s);
+  void RightButtonDown(Message& m);
+  // A node held across code that may run the message loop: it reads nullptr once the
+  // node is gone.
+  class NodeWatch;
+  std::vector<TreeNode**> watches_;
   void SetSelection(std::vector<TreeNode*> nodes);
   void ShowSelectedState(TreeNode* n);
   void Forget(TreeNode* n);  // a node is going: drop it from the selection
@@ -219,6 +231,8 @@ class TreeView : public Control {
   bool syncing_ = false;
   bool quietSelect_ = false;   // our own selection that changes nothing: no OnChange
   int updates_ = 0;
+  bool inRightPress_ = false;  // the window's own handling of a right press is running
+  POINT rightPressAt_{};       // where, on the screen
   mutable int ownSends_ = 0;   // > 0: a message of ours is on its way to the window
   TreeNode* scrollTo_ = nullptr;  // made visible while the window lagged
   COLORREF bk_ = CLR_INVALID, fg_ = CLR_INVALID;

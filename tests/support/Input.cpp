@@ -54,14 +54,19 @@ void ModKeys(unsigned mods, bool up, std::vector<INPUT>& out) {
 
 }  // namespace
 
-void MoveMouse(POINT screen) {
-  // Absolute coordinates are 0..65535 across the primary screen (the SendInput and
-  // MOUSEINPUT documentation); round to the pixel's middle so it maps back exactly.
+// A mouse event at a screen point. Absolute coordinates are 0..65535 across the primary
+// screen (the SendInput and MOUSEINPUT documentation); round to the pixel's middle so it
+// maps back exactly.
+INPUT MouseInputAt(DWORD flags, POINT screen) {
   const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in = MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
+  INPUT in = MouseInput(flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE);
   in.mi.dx = static_cast<LONG>((screen.x * 65536LL + 32768) / cx);
   in.mi.dy = static_cast<LONG>((screen.y * 65536LL + 32768) / cy);
-  Send({in});
+  return in;
+}
+
+void MoveMouse(POINT screen) {
+  Send({MouseInputAt(0, screen)});
   // Let the move reach the window under it before a button goes down there.
   Settle();
 }
@@ -88,12 +93,14 @@ void MouseButton(Button button, bool down) {
   Send({MouseInput(flags)});
 }
 
+// The buttons carry the point too: under Wine a press sent with no position of its own
+// now and then lands where the pointer was before the move.
 void Click(POINT screen, Button button, unsigned mods) {
   MovePointerTo(screen);
   std::vector<INPUT> in;
   ModKeys(mods, false, in);
-  in.push_back(MouseInput(button == Button::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN));
-  in.push_back(MouseInput(button == Button::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP));
+  in.push_back(MouseInputAt(button == Button::Left ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_RIGHTDOWN, screen));
+  in.push_back(MouseInputAt(button == Button::Left ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_RIGHTUP, screen));
   ModKeys(mods, true, in);
   Send(in);
 }
@@ -102,8 +109,8 @@ void RightClick(POINT screen, unsigned mods) { Click(screen, Button::Right, mods
 
 void DoubleClick(POINT screen) {
   MovePointerTo(screen);
-  Send({MouseInput(MOUSEEVENTF_LEFTDOWN), MouseInput(MOUSEEVENTF_LEFTUP), MouseInput(MOUSEEVENTF_LEFTDOWN),
-        MouseInput(MOUSEEVENTF_LEFTUP)});
+  Send({MouseInputAt(MOUSEEVENTF_LEFTDOWN, screen), MouseInputAt(MOUSEEVENTF_LEFTUP, screen),
+        MouseInputAt(MOUSEEVENTF_LEFTDOWN, screen), MouseInputAt(MOUSEEVENTF_LEFTUP, screen)});
 }
 
 void KeyDown(WORD vk) { Send({KeyInput(vk, false)}); }
@@ -132,7 +139,13 @@ void TypeAscii(const std::string& text) {
 
 namespace {
 
+std::function<void()> g_pump;
+
 void PumpOnce() {
+  if (g_pump) {
+    g_pump();
+    return;
+  }
   MSG msg;
   for (int i = 0; i < 500 && PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE); ++i) {
     TranslateMessage(&msg);
@@ -141,6 +154,12 @@ void PumpOnce() {
 }
 
 }  // namespace
+
+PumpThrough::PumpThrough(std::function<void()> pumpOnce) : previous_(std::move(g_pump)) {
+  g_pump = std::move(pumpOnce);
+}
+
+PumpThrough::~PumpThrough() { g_pump = std::move(previous_); }
 
 void Settle() {
   // Input reaches this thread's queue through the server a moment after SendInput
@@ -283,12 +302,7 @@ bool ClickOpenMenuItem(const std::string& text) {
   if (pos < 0 || !GetMenuItemRect(nullptr, menu, static_cast<UINT>(pos), &r)) return false;
   POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   // Inside the menu's own loop: that loop reads the input, so nothing is pumped here.
-  const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
-  INPUT in[3] = {MouseInput(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE), MouseInput(MOUSEEVENTF_LEFTDOWN),
-                 MouseInput(MOUSEEVENTF_LEFTUP)};
-  in[0].mi.dx = static_cast<LONG>((p.x * 65536LL + 32768) / cx);
-  in[0].mi.dy = static_cast<LONG>((p.y * 65536LL + 32768) / cy);
-  SendInput(3, in, sizeof(INPUT));
+  Send({MouseInputAt(0, p), MouseInputAt(MOUSEEVENTF_LEFTDOWN, p), MouseInputAt(MOUSEEVENTF_LEFTUP, p)});
   return true;
 }
 

@@ -49,6 +49,20 @@ void Settle();
 // Runs this thread's message loop until `ready` holds or `timeoutMs` passed; whether it held.
 bool PumpUntil(const std::function<bool()>& ready, DWORD timeoutMs = 5000);
 
+// While one lives, Settle, PumpUntil and MoveMouse hand each round of this thread's
+// messages to `pumpOnce` (a program's own loop, which pre-translates keys for menus and
+// shortcuts) instead of a bare PeekMessage / DispatchMessage loop. They nest.
+class PumpThrough {
+ public:
+  explicit PumpThrough(std::function<void()> pumpOnce);
+  ~PumpThrough();
+  PumpThrough(const PumpThrough&) = delete;
+  PumpThrough& operator=(const PumpThrough&) = delete;
+
+ private:
+  std::function<void()> previous_;
+};
+
 // Makes `hwnd`'s top-level window the foreground window with the keyboard focus, as a
 // person's click on its caption would, and waits until the desktop says so.
 bool BringToFrontForInput(HWND hwnd);

@@ -348,6 +348,21 @@ std::vector<RemoteTreeItem> ReadRemoteTree(HWND tree) {
   return items;
 }
 
+bool RemoteTreeItemRect(HWND tree, HTREEITEM item, bool textOnly, RECT& out) {
+  HANDLE process = OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, PidOf(tree));
+  if (!process) return false;
+  bool ok = false;
+  {
+    RemoteBuffer buf(process, sizeof(RECT));
+    RECT r{};
+    std::memcpy(&r, &item, sizeof item);  // TVM_GETITEMRECT takes the item in the rect
+    ok = buf.At() && buf.Write(0, &r, sizeof r) &&
+         SendBounded(tree, TVM_GETITEMRECT, textOnly, reinterpret_cast<LPARAM>(buf.At())) && buf.Read(0, &out, sizeof out);
+  }
+  CloseHandle(process);
+  return ok;
+}
+
 int RemoteTreeCount(HWND tree) {
   DWORD_PTR result = 0;
   if (!SendMessageTimeoutA(tree, TVM_GETCOUNT, 0, 0, SMTO_ABORTIFHUNG, kSendTimeoutMs, &result)) return -1;

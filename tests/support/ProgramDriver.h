@@ -121,6 +121,9 @@ struct RemoteTreeItem {
 };
 std::vector<RemoteTreeItem> ReadRemoteTree(HWND tree);
 int RemoteTreeCount(HWND tree);  // TVM_GETCOUNT; -1 when the tree does not answer
+// The rectangle of an item's row (or of its text) in the tree's client area, through a
+// buffer in the tree's process; false when the tree does not tell (a hidden item).
+bool RemoteTreeItemRect(HWND tree, HTREEITEM item, bool textOnly, RECT& out);
 
 
 }  // namespace zltest
