@@ -9,6 +9,7 @@
 
 #include "platform/controls/Form.h"
 #include "platform/controls/ShellViews.h"
+#include "support/Input.h"
 
 using namespace zl;
 
@@ -214,7 +215,9 @@ TEST_F(ShellViews, ARightClickSelectsTheFolderUnderTheMouse) {
   ASSERT_TRUE(SendMessageA(h, TVM_GETITEMRECT, TRUE, reinterpret_cast<LPARAM>(&r)));
   POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   ClientToScreen(h, &p);
-  ASSERT_TRUE(SetCursorPos(p.x, p.y));
+  // The pointer is the desktop's: moved, and seen to stay there (a report of where it was
+  // can still come from the X server), before the tree asks where it is.
+  ASSERT_TRUE(zltest::MovePointerTo(p));
   // What the tree tells its parent on a right click.
   NMHDR n{h, 0, static_cast<UINT>(NM_RCLICK)};
   SendMessageA(form.Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&n));
