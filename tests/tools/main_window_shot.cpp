@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
   // here carry item handles only, which pass between processes as they are.)
   for (HWND tree : zltest::DescendantsOfClass(wnd, "SysTreeView32"))
     for (HTREEITEM i = TreeView_GetRoot(tree); i; i = TreeView_GetNextSibling(tree, i)) TreeView_Expand(tree, i, TVE_EXPAND);
+  // The pointer away from the window: the window is active, and resting over a tree it
+  // would show the tree's tooltip in the picture.
+  SetCursorPos(0, 0);
   SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   SetForegroundWindow(wnd);
   RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
