@@ -19,6 +19,7 @@
 #include "platform/controls/PageControl.h"
 #include "platform/controls/Picture.h"
 #include "platform/base/StringList.h"
+#include "support/MainWindowHarness.h"
 #include "support/Fakes.h"
 #include "support/FakeShellWindows.h"
 #include "support/Input.h"
@@ -58,14 +59,8 @@ class TabRows : public ::testing::Test {
     RenewList(RecentList);
     RenewList(RunList);
     form->LoadSettings();
-    form->ToolButtonsBmp = new zl::Bitmap;
-    LoadJpegResource(*form->ToolButtonsBmp, "toolbuttons", "jpg");
-    form->MonitorBtnBmp = new zl::Bitmap;
-    LoadJpegResource(*form->MonitorBtnBmp, "monitorbtn", "jpg");
-    SetCursorPos(0, 0);
-    form->SetBounds(20, 20, 907, 653);
-    form->Show();
-    form->SetClientSize(899, 619);
+    zltest::LoadTabPictures(*form);
+    zltest::ShowAtLayoutSize(*form);
     form->TVControl->SetActivePageIndex(0);
     form->TVAllDocs->SetActivePageIndex(0);
     ASSERT_TRUE(zltest::BringToFrontForInput(form->Handle()));

@@ -34,6 +34,7 @@
 #include "platform/controls/Seams.h"
 #include "platform/controls/SpeedButton.h"
 #include "platform/controls/Timer.h"
+#include "support/MainWindowHarness.h"
 #include "support/FakeShellWindows.h"
 #include "support/Fakes.h"
 #include "support/Input.h"
@@ -74,10 +75,7 @@ class ProgramWindows : public ::testing::Test {
     zl::App().SetTitle("ZorLumvo");
     form = zl::App().CreateForm<TFrmMain>();
     form->TimerFirstRun->SetEnabled(false);
-    SetCursorPos(0, 0);
-    form->SetBounds(20, 20, 907, 653);
-    form->Show();
-    form->SetClientSize(899, 619);
+    zltest::ShowAtLayoutSize(*form);
     form->TVControl->SetActivePageIndex(kSettingsPage);
     ASSERT_TRUE(zltest::BringToFrontForInput(form->Handle()));
     zltest::Settle();

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include "support/MainWindowHarness.h"
 #include "support/Drops.h"
 #include "support/Screenshot.h"
 
@@ -830,20 +831,14 @@ TEST_F(MainWindowLayout, EveryBindingResolvesAndTheTableHoldsEveryBoundEvent) {
 // texts). With ZL_SHOT_DIR set, each page is also written there (main_page<N>.bmp).
 TEST_F(MainWindowLayout, EveryPageShowsTheCaptionTheTabRowAndWhatDressesIt) {
   // The pictures as start-up sets them.
-  form->ToolButtonsBmp = new zl::Bitmap;
-  LoadJpegResource(*form->ToolButtonsBmp, "toolbuttons", "jpg");
-  form->MonitorBtnBmp = new zl::Bitmap;
-  LoadJpegResource(*form->MonitorBtnBmp, "monitorbtn", "jpg");
+  zltest::LoadTabPictures(*form);
   zl::Bitmap system, shown;
   LoadJpegResource(system, "ImgQXPCControl", "jpg");
   LoadJpegResource(shown, "ImgQXPCControl", "jpg");
   form->ImgQXPCControl->SetPicture(std::move(shown));
   ASSERT_FALSE(form->ToolButtonsBmp->Empty());
   ASSERT_FALSE(system.Empty());
-  SetCursorPos(0, 0);  // no button under the mouse
-  form->SetBounds(20, 20, 907, 653);
-  form->Show();
-  form->SetClientSize(899, 619);
+  zltest::ShowAtLayoutSize(*form);  // no button under the mouse
   SetForegroundWindow(form->Handle());
   Pump();
 

@@ -33,6 +33,7 @@
 #include "platform/controls/Timer.h"
 #include "platform/controls/Tooltips.h"
 #include "platform/controls/TreeView.h"
+#include "support/MainWindowHarness.h"
 #include "support/FakeShellWindows.h"
 #include "support/Fakes.h"
 #include "support/Screenshot.h"
@@ -195,15 +196,8 @@ class Trees : public ::testing::Test {
     RenewList(RecentList);
     RenewList(RunList);
     form->LoadSettings();
-    form->ToolButtonsBmp = new zl::Bitmap;
-    LoadJpegResource(*form->ToolButtonsBmp, "toolbuttons", "jpg");
-    form->MonitorBtnBmp = new zl::Bitmap;
-    LoadJpegResource(*form->MonitorBtnBmp, "monitorbtn", "jpg");
-    // Away from where the window shows, so that no test starts with a hover.
-    SetCursorPos(0, 0);
-    form->SetBounds(20, 20, 907, 653);
-    form->Show();
-    form->SetClientSize(899, 619);
+    zltest::LoadTabPictures(*form);
+    zltest::ShowAtLayoutSize(*form);
     Pump();
   }
   void ShowDocPage(int page) {

@@ -9,6 +9,12 @@
 namespace zltest {
 
 
+// The two tab-row pictures, as start-up loads them (the window draws its tabs from them).
+void LoadTabPictures(TFrmMain& form);
+// The window on screen at its layout's size (client 899 x 619, at 20, 20), with the
+// pointer away from it so that no test starts with a hover.
+void ShowAtLayoutSize(TFrmMain& form);
+
 class MainWindowHarness {
  public:
   MainWindowHarness();
