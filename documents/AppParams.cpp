@@ -95,6 +95,22 @@ std::string ListLineCaption(const std::string& Line) {
                                            : std::string_view(Line).substr(sep + kSepLen));
 }
 
+namespace {
+
+// The box already as a fresh fill with these lines would leave it: the same captions, no
+// objects, nothing selected, scrolled to the top. The recent list's box often is: filing
+// the history at start put its entries there, and the file holds the same ones. Refilling
+// a box of thousands of items costs a round of window messages per item.
+bool BoxShowsAsLoaded(const zl::ListBox& box, const std::vector<std::string>& lines) {
+  const zl::ListBoxItems& items = box.Items();
+  if (box.MultiSelect() || items.Count() != static_cast<int>(lines.size())) return false;
+  for (int i = 0; i < items.Count(); ++i)
+    if (items.Objects(i) || items[i] != ListLineCaption(lines[static_cast<size_t>(i)])) return false;
+  return box.ItemIndex() < 0 && box.TopIndex() == 0;
+}
+
+}  // namespace
+
 bool LoadListFile(zl::ListBox* Box, std::unique_ptr<zl::StringList>& List, const std::string& FileName) {
   try {
     NeedList(List);
@@ -114,6 +130,7 @@ bool LoadListFile(zl::ListBox* Box, std::unique_ptr<zl::StringList>& List, const
     }
     List->Lines() = std::move(lines);
     if (!Box) return true;
+    if (BoxShowsAsLoaded(*Box, List->Lines())) return true;
     Box->Items().Clear();
     for (const auto& line : List->Lines()) Box->Items().Add(ListLineCaption(line));
     return true;

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -144,6 +146,59 @@ TEST(ListFile, LoadListFileKeepsBoxAndListPaired) {
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(none->Count(), 0);
   EXPECT_EQ(box->Items().Count(), 3);
+}
+
+// A box that already shows the file's captions (the recent list's box at start) ends as a
+// fresh fill leaves it, whatever was selected, scrolled or attached before.
+TEST(ListFile, LoadListFileOverABoxShowingTheSameCaptions) {
+  TestForm f(nullptr);
+  auto* box = new ListBox(&f);
+  box->SetParent(&f);
+  box->SetBounds(0, 0, 100, 60);
+  f.Handle();
+  const std::string dir = TempDir();
+  std::string content;
+  std::vector<std::string> captions;
+  for (int i = 0; i < 50; ++i) {
+    content += "new" + std::to_string(i) + "*|*n" + std::to_string(i) + "\r\n";
+    captions.push_back("n" + std::to_string(i));
+  }
+  const std::string file = dir + "same.dat";
+  WriteFile(file, content);
+
+  int tag = 0;
+  struct Case {
+    const char* what;
+    bool multiSelect;
+    std::function<void()> before;  // on the box holding the captions
+  };
+  const Case cases[] = {
+    {"as filled", false, [] {}},
+    {"an item selected", false, [&] { box->SetItemIndex(3); }},
+    {"scrolled down", false, [&] { box->SetTopIndex(30); }},
+    {"an item with an object", false, [&] { box->Items().SetObject(7, &tag); }},
+    {"multiple selection, an item selected", true, [&] { box->SetSelected(4, true); }},
+    {"multiple selection, nothing selected", true, [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    box->SetMultiSelect(c.multiSelect);
+    box->Items().Clear();
+    for (const std::string& caption : captions) box->Items().Add(caption);
+    c.before();
+    auto list = std::make_unique<StringList>();
+    list->Add("old*|*n0");
+    ASSERT_TRUE(LoadListFile(box, list, file));
+    ASSERT_EQ(list->Count(), 50);
+    EXPECT_EQ((*list)[49], "new49*|*n49");
+    ExpectPaired(*list, *box);
+    EXPECT_EQ(box->SelCount(), 0);
+    if (!c.multiSelect) {
+      EXPECT_EQ(box->ItemIndex(), -1);
+    }
+    EXPECT_EQ(box->TopIndex(), 0);
+    for (int i = 0; i < box->Items().Count(); ++i) EXPECT_EQ(box->Items().Objects(i), nullptr) << i;
+  }
 }
 
 TEST(ListRoutines, IsInRecentListIsExactAndCaseSensitive) {
