@@ -109,10 +109,21 @@ inline int FolderCount(int count) { return std::max(1, count / 50); }
 inline std::string Host(int h) { return "host" + zl::IntToStr(h) + ".example.com"; }
 inline std::string TopFolder(int g) { return "D:\\项目" + zl::IntToStr(g); }
 
+// `docs` as the only stored files of `dir`, the poll timer stored off, so that no tick
+// runs a poll while a benchmark measures.
+inline void WriteHistory(const Folder& dir, const std::vector<StoredDoc>& docs) {
+  dir.Empty();
+  zl::IniFile ini(dir.File(SettingsFileName));
+  StoredOptions o;
+  o.CbRefresh = false;
+  WriteOptions(ini, o);
+  WriteStoredDocs(ini, docs);
+  ini.UpdateFile();
+}
+
 // A stored history of `count` documents in [docs]: one program in ten (whose file does not
 // exist, so no shell icon is fetched), three files in ten spread over the top folders, the
-// rest web pages spread over the hosts. The poll timer is stored off, so that no tick runs
-// a poll while a benchmark measures.
+// rest web pages spread over the hosts (WriteHistory).
 inline void WriteStoredHistory(const Folder& dir, int count) {
   std::vector<StoredDoc> docs;
   docs.reserve(static_cast<size_t>(count));
@@ -139,13 +150,7 @@ inline void WriteStoredHistory(const Folder& dir, int count) {
     }
     docs.push_back(std::move(d));
   }
-  dir.Empty();
-  zl::IniFile ini(dir.File(SettingsFileName));
-  StoredOptions o;
-  o.CbRefresh = false;
-  WriteOptions(ini, o);
-  WriteStoredDocs(ini, docs);
-  ini.UpdateFile();
+  WriteHistory(dir, docs);
 }
 
 // Lets the message loop run until nothing is waiting: a shown window has painted.

@@ -26,13 +26,7 @@ void WriteSearchHistory(const bench::Folder& dir) {
     d.Name = (k % 200 == 1 ? "omega 网页 " : "网页 ") + n;
     docs.push_back(std::move(d));
   }
-  dir.Empty();
-  zl::IniFile ini(dir.File(SettingsFileName));
-  StoredOptions o;
-  o.CbRefresh = false;
-  WriteOptions(ini, o);
-  WriteStoredDocs(ini, docs);
-  ini.UpdateFile();
+  bench::WriteHistory(dir, docs);
 }
 
 double MeasureKeystroke(TFrmMain* f, const std::string& word, int expected, int runs) {

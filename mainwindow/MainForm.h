@@ -590,6 +590,7 @@ class TFrmMain : public dialogs::MainFramedForm {
   // Tray icon and placement.
   void ShowAtBottomRight();
   void ShowMainWindow();
+  void BringBack();  // shown, in front, at the bottom-right (the tray's left click)
   // Wholly outside the screen, as after a tray right-click: keys must not act on lists
   // the user can't see.
   bool IsOffScreen();

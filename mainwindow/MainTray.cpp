@@ -121,9 +121,7 @@ bool g_showingAutostart = false;
 bool TFrmMain::WMTrayIcon(zl::Message& Msg) {
   switch (static_cast<UINT>(Msg.LParam)) {
     case WM_LBUTTONDOWN:
-      Show();
-      SetForegroundWindow(Handle());
-      ShowMainWindow();
+      BringBack();
       RefreshOpenDocs();
       break;
     case WM_RBUTTONDOWN: {
@@ -156,14 +154,19 @@ bool TFrmMain::WMTrayIcon(zl::Message& Msg) {
 // click's poll: a second start changes nothing of what this copy holds).
 bool TFrmMain::WMShowAgain(zl::Message& Msg) {
   try {
-    Show();
-    SetForegroundWindow(Handle());
-    ShowMainWindow();
+    BringBack();
   } catch (...) {
     zl::DropFailure("TFrmMain::WMShowAgain");
   }
   Msg.Result = 0;
   return true;
+}
+
+// Shown, in front, at the bottom-right: a left click on the tray icon, or a second start.
+void TFrmMain::BringBack() {
+  Show();
+  SetForegroundWindow(Handle());
+  ShowMainWindow();
 }
 
 bool TFrmMain::WMSysCommand(zl::Message& Msg) {

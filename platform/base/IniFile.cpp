@@ -72,11 +72,7 @@ std::string ToCodePage936(const std::string& data) {
   if (n <= 0) return data.substr(3);
   std::wstring wide(static_cast<size_t>(n), L'\0');
   MultiByteToWideChar(CP_UTF8, 0, data.data() + 3, src, wide.data(), n);
-  const int m = WideCharToMultiByte(936, 0, wide.data(), n, nullptr, 0, nullptr, nullptr);
-  if (m <= 0) return std::string();
-  std::string out(static_cast<size_t>(m), '\0');
-  WideCharToMultiByte(936, 0, wide.data(), n, out.data(), m, nullptr, nullptr);
-  return out;
+  return Narrow936(wide);
 }
 
 // A UTF-16 file is held as UTF-8 and written back as UTF-16, so that what code page 936
@@ -178,11 +174,7 @@ void AppendAnsiAsUtf8(std::string& out, std::string_view s) {
     out += s;
     return;
   }
-  const int n = MultiByteToWideChar(936, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-  if (n <= 0) return;
-  std::wstring w(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(936, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
-  out += WideToUtf8(w);
+  out += WideToUtf8(Widen936(s));
 }
 
 // A lone lead byte is converted on its own: the converter would take the byte after it
@@ -206,12 +198,7 @@ std::string AnsiToUtf8(std::string_view s) {
 // What code page 936 has no character for reads as "?", as the profile reader gives it.
 std::string Utf8ToAnsi(std::string_view s) {
   if (IsAscii(s)) return std::string(s);
-  const std::wstring w = Utf8ToWide(s);
-  const int n = WideCharToMultiByte(936, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
-  if (n <= 0) return std::string();
-  std::string out(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(936, 0, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr, nullptr);
-  return out;
+  return Narrow936(Utf8ToWide(s));
 }
 
 }  // namespace

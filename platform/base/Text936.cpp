@@ -1,10 +1,30 @@
 #include "platform/base/Text936.h"
 
+#include <windows.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <limits>
 
 namespace zl {
+
+std::wstring Widen936(std::string_view s) {
+  if (s.empty()) return {};
+  const int n = MultiByteToWideChar(936, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+  if (n <= 0) return {};
+  std::wstring w(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(936, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
+  return w;
+}
+
+std::string Narrow936(std::wstring_view w) {
+  if (w.empty()) return {};
+  const int n = WideCharToMultiByte(936, 0, w.data(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return {};
+  std::string s(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(936, 0, w.data(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+  return s;
+}
 
 namespace {
 

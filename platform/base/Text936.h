@@ -17,6 +17,11 @@ bool IsTrailByte(unsigned char c);           // 0x40..0x7E, 0x80..0xFE
 // 2 at a lead byte followed by a trail byte, else 1 (also at a stray lead byte).
 size_t CharLen(std::string_view s, size_t i);
 
+// Code page 936 text to UTF-16 and back, through the system's converter (for COM and the
+// Unicode files). What code page 936 has no character for comes back as "?".
+std::wstring Widen936(std::string_view s);
+std::string Narrow936(std::wstring_view w);
+
 // Trimming drops every byte <= 32 (blanks and control characters) at the ends.
 std::string Trim(std::string_view s);
 std::string TrimLeft(std::string_view s);

@@ -1,5 +1,6 @@
 #include "platform/controls/WebBrowser.h"
 
+#include "platform/base/Text936.h"
 #include "platform/controls/Seams.h"
 
 #include <exdispid.h>
@@ -16,27 +17,11 @@ namespace {
 
 std::atomic<int> g_liveSites{0};
 
-std::wstring Widen(const std::string& s) {
-  if (s.empty()) return {};
-  int n = MultiByteToWideChar(936, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
-  std::wstring w(static_cast<size_t>(n), L'\0');
-  MultiByteToWideChar(936, 0, s.data(), static_cast<int>(s.size()), w.data(), n);
-  return w;
-}
-
-std::string Narrow(const wchar_t* w, UINT len) {
-  if (!w || !len) return {};
-  int n = WideCharToMultiByte(936, 0, w, static_cast<int>(len), nullptr, 0, nullptr, nullptr);
-  std::string s(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(936, 0, w, static_cast<int>(len), s.data(), n, nullptr, nullptr);
-  return s;
-}
-
 // A BSTR we own.
 class Bstr {
  public:
   explicit Bstr(const std::string& s) {
-    std::wstring w = Widen(s);
+    std::wstring w = Widen936(s);
     b_ = SysAllocStringLen(w.data(), static_cast<UINT>(w.size()));
   }
   ~Bstr() { SysFreeString(b_); }
@@ -155,7 +140,7 @@ class BrowserSite final : public IOleClientSite, public IOleInPlaceSite, public 
     if (params && params->cArgs >= 2) {
       const VARIANT* v = &params->rgvarg[0];
       if (V_VT(v) == (VT_BYREF | VT_VARIANT) && V_VARIANTREF(v)) v = V_VARIANTREF(v);
-      if (V_VT(v) == VT_BSTR) url = Narrow(V_BSTR(v), SysStringLen(V_BSTR(v)));
+      if (V_VT(v) == VT_BSTR) url = Narrow936(std::wstring_view(V_BSTR(v), SysStringLen(V_BSTR(v))));
     }
     owner_->NavigateComplete(url);
     return S_OK;

@@ -52,8 +52,6 @@ void ModKeys(unsigned mods, bool up, std::vector<INPUT>& out) {
     if (mods & (1u << i)) out.push_back(KeyInput(keys[i], up));
 }
 
-}  // namespace
-
 // A mouse event at a screen point. Absolute coordinates are 0..65535 across the primary
 // screen (the SendInput and MOUSEINPUT documentation); round to the pixel's middle so it
 // maps back exactly.
@@ -71,6 +69,8 @@ void MoveMouse(POINT screen) {
   Settle();
 }
 
+}  // namespace
+
 bool MovePointerTo(POINT screen) {
   for (int attempt = 0; attempt < 5; ++attempt) {
     MoveMouse(screen);
@@ -85,12 +85,6 @@ bool MovePointerTo(POINT screen) {
     if (still >= 5) return true;
   }
   return false;
-}
-
-void MouseButton(Button button, bool down) {
-  const DWORD flags = button == Button::Left ? (down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP)
-                                             : (down ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_RIGHTUP);
-  Send({MouseInput(flags)});
 }
 
 // The buttons carry the point too: under Wine a press sent with no position of its own
@@ -113,8 +107,6 @@ void DoubleClick(POINT screen) {
         MouseInputAt(MOUSEEVENTF_LEFTDOWN, screen), MouseInputAt(MOUSEEVENTF_LEFTUP, screen)});
 }
 
-void KeyDown(WORD vk) { Send({KeyInput(vk, false)}); }
-void KeyUp(WORD vk) { Send({KeyInput(vk, true)}); }
 
 void PressKey(WORD vk, unsigned mods) {
   std::vector<INPUT> in;
@@ -255,7 +247,6 @@ void CALLBACK WhenMenuOpens::Tick(HWND, UINT, UINT_PTR id, DWORD) {
       KillTimer(nullptr, id);
       w->timer_ = 0;
     } else if (now - w->ranAt_ >= 2000) {
-      w->closedByWatch_ = true;
       KillTimer(nullptr, id);
       w->timer_ = 0;
       EndMenu();

@@ -21,7 +21,6 @@ POINT MiddleOf(HWND hwnd, const RECT& client);
 // Modifier keys held around a click or a key press.
 enum Mods : unsigned { kNoMods = 0, kShift = 1, kCtrl = 2, kAlt = 4 };
 
-void MoveMouse(POINT screen);
 // Moves the pointer to `screen` and waits until the desktop reports it there for a few
 // rounds in a row, moving it again when it is not (under Wine the X server's report of
 // an earlier position can arrive after the move and put the pointer back); whether it
@@ -32,12 +31,9 @@ enum class Button { Left, Right };
 void Click(POINT screen, Button button = Button::Left, unsigned mods = kNoMods);
 void RightClick(POINT screen, unsigned mods = kNoMods);
 void DoubleClick(POINT screen);
-void MouseButton(Button button, bool down);  // one half of a click, where the pointer is
 
 // Presses and releases a virtual key, with modifiers held around it.
 void PressKey(WORD vk, unsigned mods = kNoMods);
-void KeyDown(WORD vk);
-void KeyUp(WORD vk);
 // Types printable ASCII text key by key (letters, digits, blank, and what VkKeyScanA maps).
 void TypeAscii(const std::string& text);
 
@@ -49,7 +45,7 @@ void Settle();
 // Runs this thread's message loop until `ready` holds or `timeoutMs` passed; whether it held.
 bool PumpUntil(const std::function<bool()>& ready, DWORD timeoutMs = 5000);
 
-// While one lives, Settle, PumpUntil and MoveMouse hand each round of this thread's
+// While one lives, Settle, PumpUntil and MovePointerTo hand each round of this thread's
 // messages to `pumpOnce` (a program's own loop, which pre-translates keys for menus and
 // shortcuts) instead of a bare PeekMessage / DispatchMessage loop. They nest.
 class PumpThrough {
@@ -78,7 +74,7 @@ HMENU OpenMenu();  // the menu that window shows (MN_GETHMENU), or null
 // `inside`, after `timeoutMs`. Keep the object alive while the menu may open.
 // A menu loop never returns while its menu is open, so a pick that went astray would
 // hold the test for good: the watch clicks the item again while the menu stays open, and
-// closes the menu (EndMenu, ClosedByWatch) when it is still open after two seconds.
+// closes the menu (EndMenu) when it is still open after two seconds.
 class WhenMenuOpens {
  public:
   explicit WhenMenuOpens(std::function<void(HMENU)> inside, DWORD timeoutMs = 5000);
@@ -88,14 +84,13 @@ class WhenMenuOpens {
 
   bool Ran() const { return ran_; }
   bool Ended() const { return ran_ || expired_; }
-  bool ClosedByWatch() const { return closedByWatch_; }
 
  private:
   static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD);
   std::function<void(HMENU)> inside_;
   UINT_PTR timer_ = 0;
   ULONGLONG deadline_ = 0, ranAt_ = 0, clickedAt_ = 0;
-  bool ran_ = false, expired_ = false, closedByWatch_ = false;
+  bool ran_ = false, expired_ = false;
 };
 
 // The caption of a menu item, by position, code page 936.
